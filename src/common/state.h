@@ -1,0 +1,81 @@
+// Global state shared by several subsystems. All of it lives for the whole run;
+// resetcommonstate() puts it into its starting condition.
+#pragma once
+
+#include "common/types.h"
+
+// ---- Sizes of the fixed tables --------------------------------------------
+constexpr int LINESIZE = 81;        // a line: 80 characters and a zero byte
+constexpr int NAMESIZE = 81;        // an identifier buffer: a whole line's word
+constexpr int GLOBALSLOTS = 256;    // slot 0 never used
+constexpr int LOCALENTRIES = 40;    // entry 0 never used
+constexpr int MACROBYTES = 1000;
+constexpr int LITCELLS = 4096;
+constexpr int LITLIMIT = 4094;      // a value is stored only below this position
+constexpr int MAXERRORS = 40;
+
+// ---- Option flags (set by the command line) --------------------------------
+extern int16 optctext;       // -c
+extern int16 optcomments;    // -a
+extern int16 optregprefix;   // -r
+extern int16 optinlinepush;  // -p
+extern int16 opttest;        // -t
+extern const char* regprefix;  // "R" with -r, else ""
+
+// ---- Counters printed by the summaries -------------------------------------
+extern int16 nlines;
+extern int16 nglobals;
+extern int16 maxlocals;
+extern int16 nerrors;
+
+// ---- Current line and scan position ----------------------------------------
+extern char srcline[LINESIZE];
+extern int16 srcpos;
+extern char namebuf[NAMESIZE];
+extern int16 eofflag;        // set once the main input is exhausted
+extern int16 errlatch;       // one report per statement
+
+// ---- Units --------------------------------------------------------------------
+extern int16 inunit;         // 0 = standard input
+extern int16 incunit;        // include file being read, 0 = none
+extern int16 outunit;        // 0 = standard output
+
+// ---- Code generation state shared by the parsers -----------------------------
+extern int16 labelno;        // last label number taken
+extern int16 needtest;       // status bits may not reflect R8
+extern int16 stackoff;       // compile-time image of R14 relative to function entry
+
+// ---- Statement and function bookkeeping ---------------------------------------
+extern int16 blockalloc;     // bytes of locals declared in the open block, -1 when closed
+extern int16 blockdepth;
+extern int16 nestedalloc;
+extern int16 gotoused;
+extern int16 stmtkind;
+extern int16 inswitch;
+
+// Kind codes of stmtkind.
+enum : int16 {
+    KindIf = 1, KindWhile = 2, KindReturn = 3, KindBreak = 4, KindContinue = 5, KindAsm = 6,
+    KindExpression = 7, KindDo = 8, KindFor = 9, KindSwitch = 10, KindCase = 11,
+    KindDefault = 12, KindGoto = 13, KindLabel = 14
+};
+
+// ---- Symbol tables ----------------------------------------------------------------
+extern SymbolEntry globaltab[GLOBALSLOTS];
+extern SymbolEntry localtab[LOCALENTRIES];
+extern int16 localend;       // next free local entry
+extern int16 cursym;         // position found or stored by the last lookup or declaration
+extern int16 hashstart;      // 0 after a probe that found the table full
+extern int16 nlocals;
+
+// ---- Macro table ----------------------------------------------------------------------
+extern char macrotab[MACROBYTES];
+extern int16 macroend;
+
+// ---- Literal pool ---------------------------------------------------------------------
+extern int16 littab[LITCELLS];
+extern int16 litcount;
+extern int16 poollabel;
+
+// Puts every variable above into its starting value and clears the tables.
+void resetcommonstate();

@@ -1,0 +1,15 @@
+// Compiler driver: start-up, options, the top-level loop and the summaries.
+#pragma once
+
+#include "common/types.h"
+
+// Every table cleared and every global at its starting value.
+void startup();
+int16 parseoptions(int argc, char** argv);
+void compiletoplevel();
+void outputsummary();
+void consolesummary();
+// The whole run; returns the exit status (early ends leave through endrun).
+int kestrelmain(int argc, char** argv);
+
+extern const char banner[];

@@ -1,0 +1,28 @@
+// Expressions: the binary operator levels, unary, postfix and primary
+// expressions, and the constant and string literal readers.
+#pragma once
+
+#include "common/types.h"
+
+// Binary operator levels.
+void exprvalue();
+int16 parseassign(LvalueInfo& desc);
+void loadvalue(LvalueInfo& desc);
+void storevalue(LvalueInfo& desc);
+
+// Unary, postfix and primary expressions.
+int16 parseunary(LvalueInfo& desc);
+int16 parsepostfix(LvalueInfo& desc);
+int16 parseoperand(LvalueInfo& desc);
+void emitcall(const SymbolEntry* entry);   // nullptr: a call through R8
+
+// Constants and string literals. Each reader returns 1 and fills slot when it
+// recognised its literal, else 0 with slot untouched.
+int16 loadconstant(int16& slot);
+int16 readhex(int16& slot);
+int16 readdecimal(int16& slot);
+int16 readcharconst(int16& slot);
+int16 readstring(int16& slot);
+int readescaped();
+
+void resetexpressions();

@@ -1,0 +1,53 @@
+// Source input: file units and the raw line reader, scanner primitives,
+// preprocessor and error reporting.
+#pragma once
+
+#include <cstdio>
+
+#include "common/types.h"
+
+// ---- File units and line reader ------------------------------------------------
+// Opens a file into the lowest free slot (1 to 4); returns the unit or 0.
+int16 openunit(char* name, const char* mode);
+// Flushes and closes a unit and frees its slot; returns 0, or -1 when the
+// flush or the close failed. Unit 0 and empty slots do nothing.
+int closeunit(int16 unit);
+// The stream held by a unit: stdin/stdout are not units; nullptr for an empty slot.
+FILE* unitstream(int16 unit);
+// Reads one line of at most 79 characters into srcline: 1 read, -1 end, 0 empty slot.
+int16 readunitline(int16 unit);
+// Removes trailing control characters; returns the remaining length.
+int16 trimline(char* text);
+// Leaves the next raw source line in srcline, or an empty line with eofflag set.
+void readrawline();
+// Ends the run: closes every open unit and exits with the given status.
+[[noreturn]] void endrun(int status);
+
+// ---- Scanner primitives -------------------------------------------------------------
+int peeknext();
+int takechar();
+int nextchar();
+int rawnextchar();
+void skipblanks();
+int16 matchtext(const char* text);
+int16 accepttext(const char* text);
+int16 matchword(int16 maxlen, const char* text, const char* keyword);
+int16 acceptword(const char* keyword, int16 len);
+void needtoken(const char* token);
+int16 readident(char* buf);   // buf must hold NAMESIZE bytes
+void skiptoken();
+
+// ---- Preprocessor ---------------------------------------------------------------------
+void readsrcline();
+void readactiveline();
+const char* lookupmacro(const char* name);   // the macro's text, or nullptr
+void definemacro();
+void openinclude();
+void copyasm();
+
+// ---- Error reporting ---------------------------------------------------------------------
+void reporterror(const char* message);
+int16 confirmquit();
+
+// Puts the state of this subsystem (slots, preprocessor state) into its starting condition.
+void resetinput();

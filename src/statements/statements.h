@@ -1,0 +1,24 @@
+// Statements: the statement parser and the control statements.
+#pragma once
+
+#include "common/types.h"
+
+int16 parsestatement();
+void compoundstatement();
+void expressionlist();
+void needsemicolon();
+void returnstatement();
+void breakstatement();
+void continuestatement();
+
+void ifstatement();
+void whilestatement();
+void dostatement();
+void forstatement();
+void switchstatement();
+void casestatement();
+void defaultstatement();
+void gotostatement();
+int16 labeldefinition();
+
+void resetstatements();

@@ -1,0 +1,35 @@
+// Symbol tables: global and local symbols, statement labels, the loop queue,
+// and the listings of symbols and macros.
+#pragma once
+
+#include "common/types.h"
+
+int16 lookupglobal(const char* name);
+int16 declareglobal(const char* name, int16 identity, int16 type, int16 offset, int16 size);
+int16 lookuplocal(const char* name);
+int16 declarelocal(int16 identity, int16 type, int16 offset, int16 size);   // name in namebuf
+int16 labelnumber();                                                          // name in namebuf
+void resetlocals();
+void releaselocals(int16 mark);
+// Stores a new entry at localend (as declarelocal does once the name is known
+// to be absent); reports "Compiler table overflow." when the table is full.
+int16 storelocal(const char* name, int16 identity, int16 type, int16 offset, int16 size);
+
+// The entry at a position of a table; an all-zero entry for position 0, no table
+// or a position outside its table, so no caller ever reads outside a table.
+SymbolEntry& symbolentry(int16 table, int16 position);
+
+// Loop queue. pushloop returns 1 when the frame was pushed, 0 when the queue was full.
+int16 pushloop(LoopFrame& frame);
+void popframe();
+void clearcontinue();          // sets the top frame's continuelabel to 0
+LoopFrame* innermostframe();   // nullptr after reporting
+LoopFrame* innermostloop();    // nullptr after reporting
+
+// Listings (written only with -c).
+void listglobals();
+void listlocals();
+void listsymbols(int16 table);
+void listmacros();
+
+void resetsymbols();
