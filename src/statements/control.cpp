@@ -1,0 +1,218 @@
+// The control statements: if/else, while, do, for, switch with case and
+// default, goto and statement labels. Each is compiled in one pass into a
+// fixed pattern of labels and jumps; its labels are taken at fixed points so
+// that their numbers follow from the order in which constructs are met.
+#include "codegen/codegen.h"
+#include "common/state.h"
+#include "expressions/expressions.h"
+#include "input/input.h"
+#include "statements/control.h"
+#include "statements/statements.h"
+#include "symbols/symbols.h"
+
+namespace {
+
+constexpr int16 CASESLOTS = 60;
+CaseEntry casetab[CASESLOTS];   // shared by all open switches, innermost cases last
+int16 caseptr;                  // next free record of casetab
+int16 defaultlabel;             // default of the innermost switch, 0 while it has none
+
+// cond -> "(" exprlist ")"
+void condition() {
+    needtoken("(");
+    expressionlist();
+    needtoken(")");
+}
+
+// A case constant: hexadecimal, decimal (or a macro naming a number), or a character.
+int16 caseconstant() {
+    int16 value = 0;
+    if (readhex(value) || readdecimal(value) || readcharconst(value)) return value;
+    reporterror("Must be a constant value.");
+    return 0;
+}
+
+void casetable(int16 first) {
+    for (int16 i = first; i < caseptr; i++) emitcaseentry(casetab[i].label, casetab[i].value);
+    emitcaseend();
+}
+
+}  // namespace
+
+// ifstat -> "if" cond statement [ "else" statement ]
+void ifstatement() {
+    int16 falselabel = newlabel();
+    condition();
+    emitfalsejump(falselabel);
+    parsestatement();
+    if (acceptword("else", 4)) {
+        int16 endlabel = newlabel();
+        // Control never falls out of a return or goto, so the jump over the else would be dead.
+        if (stmtkind != KindReturn && stmtkind != KindGoto) emitjump(endlabel);
+        emitlabel(falselabel);
+        parsestatement();
+        emitlabel(endlabel);
+    } else {
+        emitlabel(falselabel);
+    }
+}
+
+// whilestat -> "while" ( "(1)" | cond ) statement
+void whilestatement() {
+    LoopFrame frame;
+    pushloop(frame);
+    emitlabel(frame.continuelabel);
+    skipblanks();
+    if (matchtext("(1)")) {
+        srcpos += 3;
+    } else {
+        condition();
+        emitfalsejump(frame.exitlabel);
+    }
+    parsestatement();
+    emitjump(frame.continuelabel);
+    emitlabel(frame.exitlabel);
+    popframe();
+}
+
+// dostat -> "do" statement "while" cond ";"
+void dostatement() {
+    LoopFrame frame;
+    pushloop(frame);
+    int16 toplabel = newlabel();
+    emitlabel(toplabel);
+    parsestatement();
+    needtoken("while");
+    emitlabel(frame.continuelabel);
+    condition();
+    emitfalsejump(frame.exitlabel);
+    emitjump(toplabel);
+    emitlabel(frame.exitlabel);
+    popframe();
+    needsemicolon();
+}
+
+// forstat -> "for" "(" [ exprlist ] ";" [ exprlist ] ";" [ exprlist ] ")" statement
+void forstatement() {
+    LoopFrame frame;
+    pushloop(frame);
+    int16 testlabel = newlabel();
+    int16 bodylabel = newlabel();
+    needtoken("(");
+    skipblanks();
+    if (srcline[srcpos] == ';') {
+        srcpos++;
+    } else {
+        expressionlist();
+        needsemicolon();
+    }
+    emitlabel(testlabel);
+    skipblanks();
+    if (srcline[srcpos] == ';') {
+        srcpos++;
+    } else {
+        expressionlist();
+        emitfalsejump(frame.exitlabel);
+        needsemicolon();
+    }
+    emitjump(bodylabel);
+    // The step is compiled where it is read, before the body, and reached through the continue label.
+    emitlabel(frame.continuelabel);
+    skipblanks();
+    if (srcline[srcpos] == ')') {
+        srcpos++;
+    } else {
+        expressionlist();
+        needtoken(")");
+    }
+    emitjump(testlabel);
+    emitlabel(bodylabel);
+    parsestatement();
+    emitjump(frame.continuelabel);
+    emitlabel(frame.exitlabel);
+    popframe();
+}
+
+// switchstat -> "switch" cond statement
+void switchstatement() {
+    int16 savedinswitch = inswitch;
+    int16 saveddefault = defaultlabel;
+    int16 firstcase = caseptr;
+    LoopFrame frame;
+    // continue passes over a switch; a frame that could not be pushed must not be touched.
+    if (pushloop(frame)) clearcontinue();
+    condition();
+    int16 dispatchlabel = newlabel();
+    defaultlabel = 0;
+    inswitch = 1;
+    emitjump(dispatchlabel);
+    parsestatement();
+    emitjump(frame.exitlabel);
+    emitlabel(dispatchlabel);
+    emitcallruntime("SWCH");
+    casetable(firstcase);
+    if (defaultlabel != 0) emitjump(defaultlabel);
+    emitlabel(frame.exitlabel);
+    popframe();
+    defaultlabel = saveddefault;
+    caseptr = firstcase;
+    inswitch = savedinswitch;
+}
+
+// casestat -> "case" constant ":"
+void casestatement() {
+    if (!inswitch) reporterror("Construct used out of context.");
+    if (caseptr >= CASESLOTS) {
+        reporterror("Compiler table overflow.");
+        return;
+    }
+    int16 caselabel = newlabel();
+    casetab[caseptr].label = caselabel;
+    emitlabel(caselabel);
+    casetab[caseptr].value = caseconstant();
+    caseptr++;
+    needtoken(":");
+}
+
+// defaultstat -> "defaul" ":"
+void defaultstatement() {
+    if (!inswitch) reporterror("Construct used out of context.");
+    else if (defaultlabel != 0) reporterror("Symbol is already defined.");
+    needtoken(":");
+    defaultlabel = newlabel();
+    emitlabel(defaultlabel);
+}
+
+// gotostat -> "goto" name ";"
+void gotostatement() {
+    // Once a nested block has moved R14, a jump could leave it out of step with the target.
+    if (nestedalloc <= 0) gotoused = 1;
+    else reporterror("Construct used out of context.");
+    if (readident(namebuf)) {
+        emitjump(labelnumber());
+    } else {
+        reporterror("Illegal identifier name.");
+        skiptoken();
+    }
+    needsemicolon();
+}
+
+// labeldef -> name ":"   (no blank before the colon)
+int16 labeldefinition() {
+    skipblanks();
+    int16 start = srcpos;
+    if (!readident(namebuf)) return 0;
+    if (srcline[srcpos] == ':') {
+        srcpos++;
+        emitlabel(labelnumber());
+        return 1;
+    }
+    srcpos = start;
+    return 0;
+}
+
+void resetcontrol() {
+    for (CaseEntry& entry : casetab) entry = CaseEntry{};
+    caseptr = 0;
+    defaultlabel = 0;
+}

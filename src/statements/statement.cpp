@@ -1,0 +1,207 @@
+// The statement parser: recognises each statement by its first token, compiles
+// compound statements with the allocation and release of their locals, the
+// expression statements and return, break and continue, and hands the control
+// statements to control.cpp.
+#include <cstring>
+
+#include "codegen/codegen.h"
+#include "common/state.h"
+#include "declarations/declarations.h"
+#include "expressions/expressions.h"
+#include "input/input.h"
+#include "statements/control.h"
+#include "statements/statements.h"
+#include "symbols/symbols.h"
+
+namespace {
+
+constexpr int16 MAXSTATEMENTDEPTH = 200;
+int16 statementdepth;   // nesting of parsestatement, guarded so deep sources cannot exhaust the stack
+
+bool atsemicolon() { return srcline[srcpos] == ';'; }
+
+// declaration -> ("char" | "int") localdeclaration ";"
+void declarationstatement(int16 type) {
+    localdeclaration(type);
+    needsemicolon();
+}
+
+// A #includ or #define among a block's statements is carried out as at the top level.
+bool blockdirective() {
+    if (accepttext("#includ")) {
+        openinclude();
+        return true;
+    }
+    if (accepttext("#define")) {
+        definemacro();
+        return true;
+    }
+    return false;
+}
+
+// The first statement of a block that is not a declaration moves R14 over the block's locals.
+void closedeclarations() {
+    if (blockalloc >= 0) {
+        stackoff = adjuststack(int16(stackoff - blockalloc));
+        if (blockdepth > 1) nestedalloc = blockalloc;
+    }
+    blockalloc = -1;
+}
+
+// Tries the keyword statements in their fixed order; returns 1 when one was compiled.
+int16 keywordstatement() {
+    if (acceptword("if", 2)) { ifstatement(); stmtkind = KindIf; return 1; }
+    if (acceptword("while", 5)) { whilestatement(); stmtkind = KindWhile; return 1; }
+    if (acceptword("do", 2)) { dostatement(); stmtkind = KindDo; return 1; }
+    if (acceptword("for", 3)) { forstatement(); stmtkind = KindFor; return 1; }
+    if (acceptword("switch", 6)) { switchstatement(); stmtkind = KindSwitch; return 1; }
+    if (acceptword("case", 4)) { casestatement(); stmtkind = KindCase; return 1; }
+    if (acceptword("defaul", 6)) { defaultstatement(); stmtkind = KindDefault; return 1; }
+    if (acceptword("goto", 4)) { gotostatement(); stmtkind = KindGoto; return 1; }
+    if (labeldefinition()) { stmtkind = KindLabel; return 1; }
+    if (acceptword("return", 6)) {
+        returnstatement();
+        needsemicolon();
+        stmtkind = KindReturn;
+        return 1;
+    }
+    if (acceptword("break", 5)) {
+        breakstatement();
+        needsemicolon();
+        stmtkind = KindBreak;
+        return 1;
+    }
+    if (acceptword("contin", 6)) {
+        continuestatement();
+        needsemicolon();
+        stmtkind = KindContinue;
+        return 1;
+    }
+    return 0;
+}
+
+// statement -> declaration | directive | "{" compound | keyword statement | ";" | "#asm" | exprlist ";"
+int16 statementbody() {
+    if (acceptword("char", 4)) {
+        declarationstatement(Char);
+        return stmtkind;
+    }
+    if (acceptword("int", 3)) {
+        declarationstatement(Int);
+        return stmtkind;
+    }
+    if (blockdirective()) return stmtkind;
+    closedeclarations();
+    skipblanks();
+    if (srcline[srcpos] == '{') {
+        srcpos++;
+        compoundstatement();
+        return stmtkind;
+    }
+    if (keywordstatement()) return stmtkind;
+    if (accepttext(";")) {
+        errlatch = 0;
+        return stmtkind;
+    }
+    if (accepttext("#asm")) {
+        copyasm();
+        stmtkind = KindAsm;
+        return stmtkind;
+    }
+    expressionlist();
+    needsemicolon();
+    stmtkind = KindExpression;
+    return stmtkind;
+}
+
+}  // namespace
+
+int16 parsestatement() {
+    if (srcline[srcpos] == 0 && eofflag) return 0;
+    if (statementdepth >= MAXSTATEMENTDEPTH) {
+        reporterror("Compiler table overflow.");
+        srcpos = int16(std::strlen(srcline));
+        return stmtkind;
+    }
+    statementdepth++;
+    int16 kind = statementbody();
+    statementdepth--;
+    return kind;
+}
+
+// compound -> { statement } "}"
+void compoundstatement() {
+    blockdepth++;
+    int16 entryoff = stackoff;
+    int16 mark = localend;
+    blockalloc = 0;
+    for (;;) {
+        skipblanks();
+        if (srcline[srcpos] == '}') {
+            srcpos++;
+            break;
+        }
+        if (eofflag) {
+            reporterror("Missing closing brace '}'.");
+            break;
+        }
+        parsestatement();
+    }
+    blockdepth--;
+    // After a return or goto the end of the block is never reached.
+    if (stmtkind != KindReturn && stmtkind != KindGoto) adjuststack(entryoff);
+    stackoff = entryoff;
+    releaselocals(mark);
+    blockalloc = -1;
+}
+
+// exprlist -> assignment { "," assignment }
+void expressionlist() {
+    for (;;) {
+        LvalueInfo desc{};
+        if (parseassign(desc)) loadvalue(desc);
+        skipblanks();
+        if (srcline[srcpos] != ',') return;
+        srcpos++;
+    }
+}
+
+void needsemicolon() {
+    skipblanks();
+    if (atsemicolon()) {
+        srcpos++;
+        errlatch = 0;
+    } else {
+        reporterror("Missing semicolon ';'.");
+    }
+}
+
+// return -> "return" [ exprlist ]
+void returnstatement() {
+    skipblanks();
+    if (!atsemicolon() && !eofflag) expressionlist();
+    listlocals();
+    adjuststack(0);   // stackoff stays: what follows in the block keeps its layout
+    emitreturn();
+}
+
+// break -> "break"
+void breakstatement() {
+    LoopFrame* frame = innermostframe();
+    if (!frame) return;
+    adjuststack(frame->stackoffset);
+    emitjump(frame->exitlabel);
+}
+
+// continue -> "contin"
+void continuestatement() {
+    LoopFrame* frame = innermostloop();
+    if (!frame) return;
+    adjuststack(frame->stackoffset);
+    emitjump(frame->continuelabel);
+}
+
+void resetstatements() {
+    statementdepth = 0;
+    resetcontrol();
+}
