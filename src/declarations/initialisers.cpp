@@ -1,0 +1,89 @@
+// Storage of defined globals: the label, the initial values collected in the
+// literal pool, and BSS for whatever the initialiser left over.
+#include "codegen/codegen.h"
+#include "common/state.h"
+#include "declarations/declarations.h"
+#include "expressions/expressions.h"
+#include "input/input.h"
+
+namespace {
+
+bool ispointer(int16 identity) {
+    return identity == Pointer || identity == Ptrar1 || identity == Ptrar2;
+}
+
+// initialiser -> value | "{" value { "," value } "}"
+int16 initialiser(int16 identity, int16 type, int16& count) {
+    if (!accepttext("{")) return initvalue(type, identity, count);
+    int16 result;
+    do {
+        result = initvalue(type, identity, count);
+    } while (accepttext(",") && count != 0);
+    needtoken("}");
+    return result;
+}
+
+}  // namespace
+
+/* defined -> name [ "=" initialiser ] */
+int16 defineglobal(int16 identity, int16 type, int16 count) {
+    litcount = 0;
+    const bool unsized = count == 0;
+    if (unsized) count = -1;
+    writename(namebuf);
+    int16 stringrefs = 0;
+    if (accepttext("=")) {
+        endline();
+        poollabel = newlabel();
+        stringrefs = initialiser(identity, type, count);
+    }
+    int16 size = type;
+    if (unsized && count == -1) {
+        // Nothing to size it by: it becomes a pointer that starts as 0.
+        size = 2;
+        if (litcount >= LITLIMIT) {
+            reporterror("Compiler table overflow.");
+        } else {
+            putlit(2, 0);
+            litcount = int16(litcount + 2);
+        }
+        identity = identity == Ptrar1 ? Ptrar2 : Pointer;
+    }
+    if (ispointer(identity) && count > 0) emitbss(int16(2 * count));
+    if (stringrefs == 1) {
+        writetext("C$");
+        writesigned(poollabel);
+        endline();
+    }
+    writepool(size);
+    if ((identity == Variable || identity == Array) && count > 0) emitbss(int16(type * count));
+    return identity;
+}
+
+/* value -> string | hex | decimal | charconst */
+int16 initvalue(int16 size, int16 identity, int16& remaining) {
+    int16 value = 0;
+    if (readstring(value)) {
+        if (identity == Variable || size != 1) reporterror("Must be pointer or array type.");
+        if (ispointer(identity)) {
+            remaining = int16(remaining - 1);
+            emitstringref(poollabel, value);
+            return 1;
+        }
+        remaining = int16(remaining - (litcount - value));
+        return 0;
+    }
+    if (readhex(value) || readdecimal(value) || readcharconst(value)) {
+        if (ispointer(identity)) reporterror("Cannot use a pointer type.");
+        remaining = int16(remaining - 1);
+        if (litcount >= LITLIMIT) {
+            reporterror("Compiler table overflow.");
+            return 0;
+        }
+        putlit(size, value);
+        litcount = int16(litcount + size);
+        return 0;
+    }
+    reporterror("Must be a constant value.");
+    return 0;
+}
