@@ -15,8 +15,9 @@ void releaselocals(int16 mark);
 // to be absent); reports "Compiler table overflow." when the table is full.
 int16 storelocal(const char* name, int16 identity, int16 type, int16 offset, int16 size);
 
-// The entry at a position of a table; an all-zero entry for position 0, no table
-// or a position outside its table, so no caller ever reads outside a table.
+// The entry at a position of a table; NoTable with a position reads the global
+// table. An all-zero entry for position 0 or a position outside its table, so no
+// caller ever reads outside a table.
 SymbolEntry& symbolentry(int16 table, int16 position);
 
 // Loop queue. pushloop returns 1 when the frame was pushed, 0 when the queue was full.

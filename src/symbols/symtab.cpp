@@ -1,0 +1,190 @@
+// The global and local symbol tables, statement labels and the loop queue.
+#include <cstring>
+
+#include "codegen/codegen.h"
+#include "common/state.h"
+#include "input/input.h"
+#include "symbols/symbols.h"
+
+namespace {
+
+constexpr int16 LOOPFRAMES = 19;
+constexpr int16 LASTSLOT = GLOBALSLOTS - 1;
+
+LoopFrame loopq[LOOPFRAMES];
+int16 loopqtop;
+
+// Handed out for every position outside a table; cleared again on each use.
+SymbolEntry noentry;
+
+// At most six characters count: a name that goes on past them matches nothing.
+bool namematch(const char* stored, const char* name) {
+    if (name[0] == 0) return false;
+    for (int i = 0; i < 6; i++) {
+        if (stored[i] != name[i]) return false;
+        if (name[i] == 0) return true;
+    }
+    return name[6] == 0;
+}
+
+// The sum of every character of the name, low 8 bits; slot 0 is never used.
+int16 hashslot(const char* name) {
+    unsigned sum = 0;
+    for (const char* p = name; *p != 0; p++) sum += static_cast<unsigned char>(*p);
+    int16 slot = static_cast<int16>(sum & 0xFF);
+    return slot == 0 ? 1 : slot;
+}
+
+// Copies the first six characters and a zero; the rest of the field is left alone.
+void storeentry(SymbolEntry& entry, const char* name, int16 identity, int16 type, int16 offset,
+                int16 size) {
+    int i = 0;
+    for (; i < 6 && name[i] != 0; i++) entry.name[i] = name[i];
+    entry.name[i] = 0;
+    entry.identity = static_cast<uint8_t>(identity);
+    entry.type = static_cast<uint8_t>(type);
+    entry.offset = offset;
+    entry.size = size;
+}
+
+}  // namespace
+
+// ---- Global table ----------------------------------------------------------------------
+
+// Linear probe from the hash slot; after an unsuccessful search cursym is the free
+// slot found, and hashstart is 0 when the probe came round without finding one.
+int16 lookupglobal(const char* name) {
+    hashstart = cursym = hashslot(name);
+    for (;;) {
+        if (globaltab[cursym].name[0] == 0) return 0;
+        if (namematch(globaltab[cursym].name, name)) return cursym;
+        cursym = static_cast<int16>(cursym == LASTSLOT ? 1 : cursym + 1);
+        if (cursym == hashstart) {
+            hashstart = 0;
+            return 0;
+        }
+    }
+}
+
+int16 declareglobal(const char* name, int16 identity, int16 type, int16 offset, int16 size) {
+    int16 slot = lookupglobal(name);
+    if (slot != 0) return slot;
+    if (hashstart == 0) {
+        reporterror("Compiler table overflow.");
+        return 0;
+    }
+    storeentry(globaltab[cursym], name, identity, type, offset, size);
+    nglobals++;
+    return cursym;
+}
+
+// ---- Local table -------------------------------------------------------------------------
+
+// The oldest entry of a name wins.
+int16 lookuplocal(const char* name) {
+    for (int16 i = 1; i < localend; i++)
+        if (namematch(localtab[i].name, name)) return i;
+    return 0;
+}
+
+int16 declarelocal(int16 identity, int16 type, int16 offset, int16 size) {
+    cursym = lookuplocal(namebuf);
+    if (cursym != 0) return cursym;
+    return storelocal(namebuf, identity, type, offset, size);
+}
+
+int16 storelocal(const char* name, int16 identity, int16 type, int16 offset, int16 size) {
+    if (localend >= LOCALENTRIES) {
+        cursym = 0;
+        reporterror("Compiler table overflow.");
+        return 0;
+    }
+    storeentry(localtab[localend], name, identity, type, offset, size);
+    cursym = localend;
+    localend++;
+    nlocals++;
+    return cursym;
+}
+
+// Every use takes a label number, so a goto and the label's definition each use one;
+// the number of the first use stays the label's.
+int16 labelnumber() {
+    declarelocal(Label, Unk, newlabel(), 0);
+    SymbolEntry& entry = symbolentry(LocalTable, cursym);
+    if (entry.identity != Label) reporterror("Symbol is not a label.");
+    return entry.offset;
+}
+
+void resetlocals() {
+    localend = 1;
+    nlocals = 0;
+}
+
+// Variables leave scope at the end of their block; labels stay for the whole function.
+// The entries above the new end keep their bytes.
+void releaselocals(int16 mark) {
+    if (mark < 1) mark = 1;
+    if (mark > localend) return;
+    int16 next = mark;
+    for (int16 i = mark; i < localend; i++) {
+        if (localtab[i].identity != Label) continue;
+        if (i != next) std::memcpy(&localtab[next], &localtab[i], sizeof(SymbolEntry));
+        next++;
+    }
+    localend = next;
+}
+
+// A descriptor that names no table but a position reads the global table.
+SymbolEntry& symbolentry(int16 table, int16 position) {
+    if (table == LocalTable && position >= 1 && position < LOCALENTRIES) return localtab[position];
+    if ((table == GlobalTable || table == NoTable) && position >= 1 && position <= LASTSLOT)
+        return globaltab[position];
+    std::memset(&noentry, 0, sizeof noentry);
+    return noentry;
+}
+
+// ---- Loop queue -----------------------------------------------------------------------------
+
+// The caller's frame is filled even when the queue is full; it then goes on with it alone.
+int16 pushloop(LoopFrame& frame) {
+    frame.stackoffset = stackoff;
+    frame.continuelabel = static_cast<int16>(labelno + 1);
+    frame.exitlabel = static_cast<int16>(labelno + 2);
+    labelno = static_cast<int16>(labelno + 2);
+    if (loopqtop >= LOOPFRAMES) {
+        reporterror("Compiler table overflow.");
+        return 0;
+    }
+    loopq[loopqtop++] = frame;
+    return 1;
+}
+
+void popframe() {
+    if (loopqtop > 0) loopqtop--;
+}
+
+// A switch frame has no continue label, so continue passes over it.
+void clearcontinue() {
+    if (loopqtop > 0) loopq[loopqtop - 1].continuelabel = 0;
+}
+
+LoopFrame* innermostframe() {
+    if (loopqtop == 0) {
+        reporterror("Construct used out of context.");
+        return nullptr;
+    }
+    return &loopq[loopqtop - 1];
+}
+
+LoopFrame* innermostloop() {
+    for (int16 i = static_cast<int16>(loopqtop - 1); i >= 0; i--)
+        if (loopq[i].continuelabel != 0) return &loopq[i];
+    reporterror("Construct used out of context.");
+    return nullptr;
+}
+
+void resetsymbols() {
+    std::memset(loopq, 0, sizeof loopq);
+    loopqtop = 0;
+    std::memset(&noentry, 0, sizeof noentry);
+}
