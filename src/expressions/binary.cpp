@@ -1,0 +1,262 @@
+// The binary operator levels, assignment and the conditional operator, and the
+// fetch and store of a described object.
+#include "codegen/codegen.h"
+#include "common/state.h"
+#include "expressions/expressions.h"
+#include "expressions/exprinternal.h"
+#include "input/input.h"
+#include "statements/statements.h"
+#include "symbols/symbols.h"
+
+namespace {
+
+int16 assigndepth;   // parseassign invocations now active
+
+typedef int16 (*OperandParser)(LvalueInfo& desc);
+
+enum OperatorCode : int16 {
+    OpOr, OpXor, OpAnd, OpEq, OpNe, OpLe, OpGe, OpLt, OpGt, OpAsr, OpAsl,
+    OpAdd, OpSub, OpMul, OpDiv, OpRem
+};
+
+// One operator of a level. longer, when set, is an operator of another level
+// that begins with this one and must not be taken for it.
+struct BinaryOperator {
+    const char* text;
+    const char* longer;
+    OperatorCode code;
+};
+
+// Each table lists its level's operators in the order they are tried; a null text ends it.
+const BinaryOperator bitorops[] = {{"|", "||", OpOr}, {nullptr, nullptr, OpOr}};
+const BinaryOperator bitxorops[] = {{"^", nullptr, OpXor}, {nullptr, nullptr, OpOr}};
+const BinaryOperator bitandops[] = {{"&", "&&", OpAnd}, {nullptr, nullptr, OpOr}};
+const BinaryOperator equalityops[] = {
+    {"==", nullptr, OpEq}, {"!=", nullptr, OpNe}, {nullptr, nullptr, OpOr}};
+const BinaryOperator relationops[] = {
+    {"<=", nullptr, OpLe}, {">=", nullptr, OpGe}, {"<", "<<", OpLt}, {">", ">>", OpGt},
+    {nullptr, nullptr, OpOr}};
+const BinaryOperator shiftops[] = {{">>", nullptr, OpAsr}, {"<<", nullptr, OpAsl}, {nullptr, nullptr, OpOr}};
+const BinaryOperator additiveops[] = {{"+", nullptr, OpAdd}, {"-", nullptr, OpSub}, {nullptr, nullptr, OpOr}};
+const BinaryOperator multiplyops[] = {
+    {"*", nullptr, OpMul}, {"/", nullptr, OpDiv}, {"%", nullptr, OpRem}, {nullptr, nullptr, OpOr}};
+
+// The operator of the table at srcpos (after blanks), or nullptr.
+const BinaryOperator* matchoperator(const BinaryOperator* ops) {
+    skipblanks();
+    for (; ops->text; ops++) {
+        if (matchtext(ops->text) && !(ops->longer && matchtext(ops->longer))) return ops;
+    }
+    return nullptr;
+}
+
+// A comparison of addresses is unsigned.
+void emitcompare(const LvalueInfo& left, const LvalueInfo& right, const char* name,
+                 const char* unsignedname) {
+    emitcallruntime(left.pointee != 0 || right.pointee != 0 ? unsignedname : name);
+}
+
+// The code of an operator whose left operand is on the stack and right operand in R8.
+// Only Int pointers are scaled: the offset added to one, and the difference of two.
+void emitoperator(OperatorCode code, const LvalueInfo& left, const LvalueInfo& right) {
+    switch (code) {
+    case OpOr: emitor(); break;
+    case OpXor: emitxor(); break;
+    case OpAnd: emitand(); break;
+    case OpEq: emitcallruntime("EQ"); break;
+    case OpNe: emitcallruntime("NE"); break;
+    case OpLe: emitcompare(left, right, "LE", "ULE"); break;
+    case OpGe: emitcompare(left, right, "GE", "UGE"); break;
+    case OpLt: emitcompare(left, right, "LT", "ULT"); break;
+    case OpGt: emitcompare(left, right, "GT", "UGT"); break;
+    case OpAsr: emitcallruntime("ASR"); break;
+    case OpAsl: emitcallruntime("ASL"); break;
+    case OpAdd:
+        if (left.pointee == Int) emitdouble();
+        emitaddpop();
+        break;
+    case OpSub:
+        if (left.pointee == Int && right.pointee != Int) emitdouble();
+        emitsubtract();
+        if (left.pointee == Int && right.pointee == Int) emithalve();
+        break;
+    case OpMul: emitmultiply(); break;
+    case OpDiv: emitcallruntime("DIV"); break;
+    case OpRem: emitcallruntime("REM"); break;
+    }
+}
+
+// The loop shared by the levels from bitwise or to multiplicative. The caller's
+// descriptor keeps describing the first operand; right serves every right operand.
+int16 binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator* ops) {
+    int16 flag = operand(desc);
+    if (!matchoperator(ops)) return flag;
+    if (flag) loadvalue(desc);
+    LvalueInfo right = {};
+    for (;;) {
+        const BinaryOperator* op = matchoperator(ops);
+        if (!op) return 0;
+        srcpos = static_cast<int16>(srcpos + matchtext(op->text));
+        emitpush();
+        if (operand(right)) loadvalue(right);
+        stackoff = static_cast<int16>(stackoff + 2);
+        emitoperator(op->code, desc, right);
+        needtest = 0;
+    }
+}
+
+/* multiply -> unary { ( "*" | "/" | "%" ) unary } */
+int16 parsemultiply(LvalueInfo& desc) { return binarylevel(desc, parseunary, multiplyops); }
+
+/* additive -> multiply { ( "+" | "-" ) multiply } */
+int16 parseadditive(LvalueInfo& desc) { return binarylevel(desc, parsemultiply, additiveops); }
+
+/* shift -> additive { ( ">>" | "<<" ) additive } */
+int16 parseshift(LvalueInfo& desc) { return binarylevel(desc, parseadditive, shiftops); }
+
+/* relation -> shift { ( "<=" | ">=" | "<" | ">" ) shift } */
+int16 parserelation(LvalueInfo& desc) { return binarylevel(desc, parseshift, relationops); }
+
+/* equality -> relation { ( "==" | "!=" ) relation } */
+int16 parseequality(LvalueInfo& desc) { return binarylevel(desc, parserelation, equalityops); }
+
+/* bitand -> equality { "&" equality } */
+int16 parsebitand(LvalueInfo& desc) { return binarylevel(desc, parseequality, bitandops); }
+
+/* bitxor -> bitand { "^" bitand } */
+int16 parsebitxor(LvalueInfo& desc) { return binarylevel(desc, parsebitand, bitxorops); }
+
+/* bitor -> bitxor { "|" bitxor } */
+int16 parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, bitorops); }
+
+// A short-circuit chain: or-else or and-then.
+struct Chain {
+    const char* text;
+    const char* skipjump;   // the short jump that passes over the branch to the label
+    int16 isor;
+    OperandParser operand;
+};
+
+int16 parselogand(LvalueInfo& desc);
+const Chain orchain = {"||", "JEQ", 1, parselogand};
+const Chain andchain = {"&&", "JNE", 0, parsebitor};
+
+/* chain -> operand { op operand }, every operand tested as it is reached */
+int16 logicchain(LvalueInfo& desc, const Chain& chain) {
+    int16 label = 0;
+    bool seen = false;   // label numbers wrap, so 0 can be a taken label
+    int16 flag;
+    for (;;) {
+        flag = chain.operand(desc);
+        skipblanks();
+        if (!matchtext(chain.text)) break;
+        srcpos = static_cast<int16>(srcpos + 2);
+        if (!seen) label = newlabel();
+        seen = true;
+        emittestjump(desc, flag, chain.skipjump, label);
+    }
+    if (!seen) return flag;
+    emittestjump(desc, flag, chain.skipjump, label);
+    emitchainend(chain.isor, label);
+    needtest = 0;
+    desc.sympos = 0;
+    desc.reftype = 0;
+    desc.pointee = 0;
+    return 0;
+}
+
+/* logand -> bitor { "&&" bitor } */
+int16 parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
+
+/* ternary -> "?" exprlist ":" exprlist, entered with the condition in R8 */
+void parseternary() {
+    int16 falselabel = static_cast<int16>(labelno + 1);
+    int16 endlabel = static_cast<int16>(labelno + 2);
+    labelno = static_cast<int16>(labelno + 2);
+    emitfalsejump(falselabel);
+    expressionlist();
+    emitjump(endlabel);
+    emitlabel(falselabel);
+    needtoken(":");
+    expressionlist();
+    emitlabel(endlabel);
+}
+
+/* assign -> logor [ "?" ternary ] [ "=" assign ] */
+int16 assignlevel(LvalueInfo& desc) {
+    int16 flag = logicchain(desc, orchain);
+    skipblanks();
+    if (matchtext("?")) {
+        srcpos++;
+        if (flag) loadvalue(desc);
+        parseternary();
+        flag = 0;
+    }
+    skipblanks();
+    if (!matchtext("=")) return flag;
+    srcpos++;
+    if (flag == 0) {
+        reporterror("Must use an LVALUE type here.");
+        return 0;
+    }
+    if (desc.reftype != 0) emitpush();   // the target's address waits on the stack
+    LvalueInfo value = {};
+    if (parseassign(value)) loadvalue(value);
+    storevalue(desc);
+    return 0;
+}
+
+}  // namespace
+
+SymbolEntry& descentry(const LvalueInfo& desc) {
+    return symbolentry(desc.symtable == LocalTable ? LocalTable : GlobalTable, desc.sympos);
+}
+
+void depthoverflow() {
+    reporterror("Compiler table overflow.");
+    emitclear();
+    skiptoken();
+}
+
+void resetassigndepth() { assigndepth = 0; }
+
+void resetexpressions() {
+    resetassigndepth();
+    resetunarydepth();
+}
+
+int16 parseassign(LvalueInfo& desc) {
+    if (assigndepth >= MAXEXPRDEPTH) {
+        depthoverflow();
+        return 0;
+    }
+    assigndepth++;
+    int16 flag = assignlevel(desc);
+    assigndepth--;
+    return flag;
+}
+
+void exprvalue() {
+    LvalueInfo desc = {};
+    if (parseassign(desc)) loadvalue(desc);
+}
+
+// A dereference that names no symbol has its address in R8 and is read through it.
+void loadvalue(LvalueInfo& desc) {
+    if (desc.sympos == 0) {
+        if (desc.reftype != 0 && desc.indirect == 1) emitloadindirect(desc.reftype);
+    } else if (desc.reftype != 0) {
+        emitloadindirect(desc.reftype);
+    } else {
+        emitloadglobal(descentry(desc));
+    }
+}
+
+void storevalue(LvalueInfo& desc) {
+    if (desc.reftype != 0) {
+        emitstoreindirect(desc.reftype);
+    } else {
+        emitstoreglobal(descentry(desc));
+    }
+    needtest = 0;
+}

@@ -1,0 +1,324 @@
+// The unary level, subscripts and calls, and the operands themselves.
+#include "codegen/codegen.h"
+#include "common/state.h"
+#include "expressions/expressions.h"
+#include "expressions/exprinternal.h"
+#include "input/input.h"
+#include "symbols/symbols.h"
+
+namespace {
+
+int16 unarydepth;   // parseunary invocations now active
+
+/* "++" unary | "--" unary, the object stepped in memory and then loaded */
+int16 prefixstep(LvalueInfo& desc, int16 increment) {
+    if (parseunary(desc) == 0) {
+        reporterror("Must use an LVALUE type here.");
+        return 0;
+    }
+    emitstep(increment, desc);
+    loadvalue(desc);
+    needtest = 0;
+    return 0;
+}
+
+/* "-" unary | "~" unary */
+int16 negation(LvalueInfo& desc, void (*emitop)()) {
+    if (parseunary(desc)) loadvalue(desc);
+    emitop();
+    needtest = 0;
+    return 0;
+}
+
+/* "!" unary */
+int16 logicalnot(LvalueInfo& desc) {
+    if (parseunary(desc)) loadvalue(desc);
+    emitcallruntime("LNEG");
+    return 0;
+}
+
+/* "*" unary: an lvalue at the address in R8; without a symbol, a word */
+int16 indirection(LvalueInfo& desc) {
+    if (parseunary(desc)) loadvalue(desc);
+    desc.reftype = Int;
+    desc.pointee = 0;
+    if (desc.sympos != 0) {
+        desc.reftype = descentry(desc).type;
+    } else {
+        desc.indirect = 1;
+    }
+    needtest = 0;
+    return 1;
+}
+
+/* "&" unary */
+int16 addressof(LvalueInfo& desc) {
+    if (parseunary(desc) == 0) {
+        reporterror("Invalid address.");
+        return 0;
+    }
+    if (desc.sympos == 0 && desc.indirect == 1) {
+        desc.pointee = Int;   // the address of a word, already in R8
+        return 0;
+    }
+    const SymbolEntry& entry = descentry(desc);
+    desc.pointee = entry.type;
+    if (desc.reftype != 0) return 0;
+    emitloadsymbol(entry.name);
+    desc.reftype = entry.type;
+    return 0;
+}
+
+/* postfix [ "++" | "--" ] */
+int16 poststep(LvalueInfo& desc) {
+    int16 flag = parsepostfix(desc);
+    skipblanks();
+    int16 increment;
+    if (matchtext("++")) {
+        increment = 1;
+    } else if (matchtext("--")) {
+        increment = 0;
+    } else {
+        return flag;
+    }
+    srcpos = static_cast<int16>(srcpos + 2);
+    if (flag == 0) {
+        reporterror("Must use an LVALUE type here.");
+        return 0;
+    }
+    emitpoststep(increment, desc);
+    return 0;
+}
+
+/* unary -> prefix unary | postfix [ "++" | "--" ] */
+int16 unarylevel(LvalueInfo& desc) {
+    if (accepttext("++")) return prefixstep(desc, 1);
+    if (accepttext("--")) return prefixstep(desc, 0);
+    if (accepttext("-")) return negation(desc, emitnegate);
+    if (accepttext("~")) return negation(desc, emitcomplement);
+    if (accepttext("!")) return logicalnot(desc);
+    if (accepttext("*")) return indirection(desc);
+    if (accepttext("&")) return addressof(desc);
+    return poststep(desc);
+}
+
+bool wordelements(const SymbolEntry& s) {
+    return s.type == Int || s.identity == Ptrar1 || s.identity == Ptrar2;
+}
+
+/* subscript -> "[" expr "]" [ "[" expr "]" ], entered after the first "[".
+   Returns 0 when the chain has no symbol to subscript. */
+int16 subscript(LvalueInfo& desc, const SymbolEntry* s) {
+    if (!s) {
+        reporterror("Cannot use subscripts on this type.");
+        skiptoken();
+        needtoken("]");
+        return 0;
+    }
+    if (s->identity == Pointer || s->identity == Ptrar2) {
+        loadvalue(desc);   // the pointer's value is the base address
+    } else if (s->identity != Array && s->identity != Ptrar1) {
+        reporterror("Cannot use subscripts on this type.");
+    }
+    emitpush();
+    exprvalue();
+    needtoken("]");
+    skipblanks();
+    if (matchtext("[")) {
+        srcpos++;
+        emitrowindex(s->size);
+        emitpush();
+        exprvalue();
+        needtoken("]");
+        stackoff = static_cast<int16>(stackoff + 2);
+        emitaddpop();
+    }
+    if (wordelements(*s)) emitdouble();
+    stackoff = static_cast<int16>(stackoff + 2);
+    emitaddpop();
+    if (s->identity == Ptrar1 || s->identity == Ptrar2) {
+        desc.reftype = Int;
+        desc.pointee = s->type;
+    } else {
+        desc.reftype = s->type;
+        desc.pointee = 0;
+    }
+    return 1;
+}
+
+/* "(" expr { "," expr } ")" */
+int16 parenthesised(LvalueInfo& desc) {
+    int16 flag;
+    for (;;) {
+        flag = parseassign(desc);
+        skipblanks();
+        if (!matchtext(",")) break;
+        srcpos++;
+    }
+    needtoken(")");
+    return flag;
+}
+
+// A local name: its address comes into R8 from the stack offset.
+int16 localoperand(LvalueInfo& desc, int16 pos) {
+    const SymbolEntry& entry = symbolentry(LocalTable, pos);
+    desc.symtable = LocalTable;
+    if (entry.identity == Label) {
+        reporterror("Construct used out of context.");
+        return 0;
+    }
+    emitlocaladdress(entry);
+    desc.sympos = pos;
+    desc.reftype = entry.type;
+    if (entry.identity == Pointer || entry.identity == Ptrar1 || entry.identity == Ptrar2) {
+        desc.reftype = Int;
+        desc.pointee = entry.type;
+    }
+    if (entry.identity == Array) {
+        desc.pointee = entry.type;
+        return 0;
+    }
+    return 1;
+}
+
+// A global name other than a function: addressed by name when it is loaded or stored.
+int16 globaloperand(LvalueInfo& desc, int16 pos) {
+    const SymbolEntry& entry = symbolentry(GlobalTable, pos);
+    desc.symtable = GlobalTable;
+    desc.sympos = pos;
+    desc.reftype = 0;
+    if (entry.identity == Array || entry.identity == Ptrar1) {
+        emitloadsymbol(entry.name);
+        desc.pointee = entry.type;
+        desc.reftype = entry.type;
+        return 0;
+    }
+    if (entry.identity == Pointer || entry.identity == Ptrar2) desc.pointee = entry.type;
+    return 1;
+}
+
+// A global function or an undeclared name. The name may be a macro whose text is a
+// number; only the decimal reader can tell, and it never reads past this line.
+int16 functionoperand(LvalueInfo& desc, const char* name, int16 start) {
+    int16 after = srcpos;
+    srcpos = start;
+    int16 value = 0;
+    if (readdecimal(value)) {
+        emitloadconst(value);
+        desc.sympos = 0;
+        desc.reftype = 0;
+        return 0;
+    }
+    srcpos = after;
+    desc.symtable = GlobalTable;
+    desc.sympos = declareglobal(name, Function, Int, 0, 1);
+    desc.reftype = 0;
+    return 0;
+}
+
+}  // namespace
+
+void resetunarydepth() { unarydepth = 0; }
+
+int16 parseunary(LvalueInfo& desc) {
+    if (unarydepth >= MAXEXPRDEPTH) {
+        depthoverflow();
+        return 0;
+    }
+    unarydepth++;
+    int16 flag = unarylevel(desc);
+    unarydepth--;
+    return flag;
+}
+
+/* postfix -> operand { "[" subscript | "(" call } */
+int16 parsepostfix(LvalueInfo& desc) {
+    int16 flag = parseoperand(desc);
+    // The operand's symbol governs the whole chain, also after a call cleared sympos.
+    const SymbolEntry* s = desc.sympos != 0 ? &descentry(desc) : nullptr;
+    bool function = s && s->identity == Function;
+    skipblanks();
+    if (!matchtext("[") && !matchtext("(")) {
+        if (function) {
+            emitloadsymbol(s->name);   // a function name's value is its address
+            return 0;
+        }
+        return flag;
+    }
+    for (;;) {
+        skipblanks();
+        if (matchtext("[")) {
+            srcpos++;
+            if (subscript(desc, s) == 0) return 0;
+            flag = 1;
+        } else if (matchtext("(")) {
+            srcpos++;
+            if (function) {
+                emitcall(s);
+            } else {
+                if (s) loadvalue(desc);
+                emitcall(nullptr);
+            }
+            desc.sympos = 0;
+            flag = 0;
+        } else {
+            return flag;
+        }
+    }
+}
+
+/* operand -> "(" exprlist ")" | name | constant */
+int16 parseoperand(LvalueInfo& desc) {
+    skipblanks();
+    if (matchtext("(")) {
+        srcpos++;
+        return parenthesised(desc);
+    }
+    int16 start = srcpos;
+    desc.pointee = 0;
+    desc.indirect = 0;
+    needtest = 0;
+    char name[NAMESIZE];
+    if (!readident(name)) {
+        int16 value = 0;
+        if (loadconstant(value)) {
+            desc.sympos = 0;
+            desc.reftype = 0;
+            return 0;
+        }
+        reporterror("Invalid expression.");
+        emitclear();
+        skiptoken();
+        return 0;
+    }
+    int16 pos = lookuplocal(name);
+    if (pos != 0) return localoperand(desc, pos);
+    pos = lookupglobal(name);
+    if (pos != 0 && symbolentry(GlobalTable, pos).identity != Function) return globaloperand(desc, pos);
+    return functionoperand(desc, name, start);
+}
+
+/* call -> [ expr { "," expr } ] ")", entered after the "(" */
+void emitcall(const SymbolEntry* entry) {
+    skipblanks();
+    if (!entry) emitsavecallee();   // the callee's address, before the arguments change R8
+    int16 bytes = 0;
+    while (!matchtext(")")) {
+        skipblanks();
+        if (matchtext(";") || (srcline[srcpos] == 0 && eofflag)) break;
+        exprvalue();
+        emitpush();
+        bytes = static_cast<int16>(bytes + 2);
+        skipblanks();
+        if (!matchtext(",")) break;
+        srcpos++;
+    }
+    needtoken(")");
+    if (entry) {
+        emitdirectcall(entry->name);
+    } else {
+        emitcallruntime("CIND");
+    }
+    stackoff = adjuststack(static_cast<int16>(stackoff + bytes));
+    needtest = 1;
+}
