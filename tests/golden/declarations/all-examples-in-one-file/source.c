@@ -1,0 +1,18 @@
+extern int count;
+extern char buf[];
+extern int f();
+int a, *p;
+char c;
+int f();
+entry main, f;
+int x;
+char c;
+int a[10];
+int *p;
+char *v[];
+int x = 5;
+int a[5] = {1, 2};
+char s[] = "hi";
+char s[8] = "hi";
+char *m = "hi";
+char *t[3] = {"x", "y"};
