@@ -179,6 +179,9 @@ int16 parseoptions(int argc, char** argv) {
 
 /* toplevel -> { extern-list | char-list | int-list | entry-list | #asm | #include | #define | function } */
 void compiletoplevel() {
+    // A source of nothing but blank lines and comments is an empty program, not a
+    // function definition without a name.
+    skipblanks();
     if (eofflag) return;
     do {
         if (acceptword("extern", 6)) {
