@@ -1,0 +1,2 @@
+int a, 5x;
+entry 9, g;
