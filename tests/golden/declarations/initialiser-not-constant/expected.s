@@ -1,0 +1,21 @@
+* kestrel 0.1 - C subset compiler for the TMS9900 - the kestrel project
+       REF  C$CIND,C$DIV,C$REM,C$ASR,C$ASL,C$EQ,C$NE
+       REF  C$LT,C$LE,C$GT,C$GE,C$ULT,C$ULE,C$UGT,C$UGE
+       REF  C$LNEG,C$SWCH,GETCHA,GETS,PUTCHA,PUTS,LOCATE
+       REF  POLL,TSCRN,EXIT,C$CALL
+K
+ ************************************ 
+!! Error : Must be a constant value.
+int k = j;
+        ^
+ ************************************ 
+       BSS     2
+B
+ ************************************ 
+!! Error : Must be a constant value.
+int b[3] = {1, j, 2};
+               ^
+ ************************************ 
+       DATA    1,2
+       BSS     2
+       END
