@@ -1,0 +1,2 @@
+int c;
+char d;
