@@ -1,0 +1,2 @@
+extern count;
+extern char buf[];
