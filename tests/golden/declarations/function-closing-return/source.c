@@ -1,0 +1,3 @@
+r() { return; }
+s() { x: goto x; }
+t() { ; }

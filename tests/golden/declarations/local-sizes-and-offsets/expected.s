@@ -1,0 +1,28 @@
+* kestrel 0.1 - C subset compiler for the TMS9900 - the kestrel project
+       REF  C$CIND,C$DIV,C$REM,C$ASR,C$ASL,C$EQ,C$NE
+       REF  C$LT,C$LE,C$GT,C$GE,C$ULT,C$ULE,C$UGT,C$UGE
+       REF  C$LNEG,C$SWCH,GETCHA,GETS,PUTCHA,PUTS,LOCATE
+       REF  POLL,TSCRN,EXIT,C$CALL
+F
+       AI      14, -30
+       MOV     14, 8
+
+       AI      8, 24
+       MOV     14, 8
+
+       AI      8, 14
+       MOV     14, 8
+
+       AI      8, 12
+       MOVB    *8, 8
+       SRL     8, 8
+       MOV     14, 8
+
+       AI      8, 6
+       MOV     *8, 8
+       MOV     14, 8
+
+
+       AI      14, 30
+       B       *13
+       END
