@@ -1,0 +1,3 @@
+void ();
+int k;
+int m;
