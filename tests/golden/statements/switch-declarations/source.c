@@ -1,0 +1,5 @@
+int x;
+f()
+{
+switch (x) { int y; case 1: x = 1; }
+}

@@ -1,0 +1,24 @@
+int x;
+f()
+{
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+while (x)
+switch (x) { case 1: continue; }
+}
