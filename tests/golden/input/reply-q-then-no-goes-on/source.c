@@ -1,0 +1,3 @@
+#endif
+#endif
+int x;

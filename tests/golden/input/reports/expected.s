@@ -1,0 +1,43 @@
+* kestrel 0.1 - C subset compiler for the TMS9900 - the kestrel project
+       REF  C$CIND,C$DIV,C$REM,C$ASR,C$ASL,C$EQ,C$NE
+       REF  C$LT,C$LE,C$GT,C$GE,C$ULT,C$ULE,C$UGT,C$UGE
+       REF  C$LNEG,C$SWCH,GETCHA,GETS,PUTCHA,PUTS,LOCATE
+       REF  POLL,TSCRN,EXIT,C$CALL
+ ************************************ 
+!! Error : Missing matching #if directive.
+#endif
+     ^
+ ************************************ 
+ ************************************ 
+!! Error : Illegal identifier name.
+#define 9 x
+       ^
+ ************************************ 
+ ************************************ 
+!! Error : Missing closing double quote '"'.
+#define S "abc
+             ^
+ ************************************ 
+ ************************************ 
+!! Error : Missing closing single quote "'".
+#define C 'x
+           ^
+ ************************************ 
+ ************************************ 
+!! Error : Invalid filename.
+#includ "missing.h
+        ^
+ ************************************ 
+ ************************************ 
+!! Error : Input line is too long.
+#define L 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+                                                                              ^
+ ************************************ 
+ ************************************ 
+!! Error : Missing token ']'.
+extern int a[3;
+             ^
+ ************************************ 
+       REF     A
+B      BSS     2
+       END
