@@ -22,8 +22,8 @@ void expectentry(const SymbolEntry& e, const char* name, int identity, int type,
     EXPECT_STREQ(e.name, name);
     EXPECT_EQ(e.identity, identity) << name;
     EXPECT_EQ(e.type, type) << name;
-    EXPECT_EQ(e.offset, offset) << name;
-    EXPECT_EQ(e.size, size) << name;
+    EXPECT_EQ(int{e.offset}, offset) << name;   // packed fields are read by value
+    EXPECT_EQ(int{e.size}, size) << name;
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ TEST(GlobalTable, ProbeWrapsFromSlot255ToSlot1) {
 TEST(GlobalTable, FullTableReportsOverflowAndStillFindsItsNames) {
     freshstate();
     captureoutput();
-    char name[8];
+    char name[16];
     for (int i = 0; i < 255; i++) {
         std::snprintf(name, sizeof name, "v%d", i);
         ASSERT_NE(declareglobal(name, Variable, Int, 1, 0), 0) << name;
@@ -127,7 +127,7 @@ TEST(LocalTable, DeclarelocalStoresOnceAndTheOldestEntryWins) {
 TEST(LocalTable, TheFortiethSymbolOverflows) {
     freshstate();
     captureoutput();
-    char name[8];
+    char name[16];
     for (int i = 1; i <= 39; i++) {
         std::snprintf(name, sizeof name, "l%d", i);
         setname(name);
@@ -219,12 +219,12 @@ TEST(SymbolEntryAt, APositionOutsideItsTableReadsAsAnAllZeroEntry) {
         EXPECT_EQ(e.name[0], 0) << o[0] << ":" << o[1];
         EXPECT_EQ(e.identity, 0);
         EXPECT_EQ(e.type, 0);
-        EXPECT_EQ(e.offset, 0);
-        EXPECT_EQ(e.size, 0);
+        EXPECT_EQ(int{e.offset}, 0);
+        EXPECT_EQ(int{e.size}, 0);
         e.offset = 3;   // a caller that writes into it changes no table
         e.name[0] = 'z';
     }
-    EXPECT_EQ(symbolentry(LocalTable, 40).offset, 0);
+    EXPECT_EQ(int{symbolentry(LocalTable, 40).offset}, 0);
     EXPECT_EQ(localtab[0].name[0], 0);
 }
 
