@@ -360,7 +360,7 @@ EXIT   MOV  R14,R1
        INCT R1
        MOV  *R1,R0
        MOV  R0,@>FFF6
-       JMP  R$HALT
+R$EXHL JMP  R$EXHL
 *
 * R$CSI, entered by "BL @R$CSI": writes ESC [, the start of an ANSI
 * escape. Destroys R0.
