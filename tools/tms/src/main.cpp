@@ -1,0 +1,145 @@
+// kestrel-tms: assembles TMS9900 source files into one memory image and runs it.
+//
+//   kestrel-tms asm FILE.s...                       assemble and report errors
+//   kestrel-tms run [--limit N] [--trace] FILE.s... assemble and run from START
+//
+// Exit status: the program's own for "run"; 126 for assembly errors (and usage errors),
+// nothing run; 125 for a run-time fault.
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assembler.h"
+#include "console.h"
+#include "cpu.h"
+#include "opcodes.h"
+
+namespace {
+
+constexpr int kstatusfault = 125;
+constexpr int kstatuserror = 126;
+constexpr uint64_t kdefaultlimit = 200000000;
+
+int usage() {
+    std::cerr << "usage: kestrel-tms asm FILE.s...\n"
+                 "       kestrel-tms run [--limit N] [--trace] FILE.s...\n";
+    return kstatuserror;
+}
+
+bool readfile(const std::string& name, std::string& text) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+std::string hex4(unsigned value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, ">%04X", value & 0xFFFF);
+    return buffer;
+}
+
+void trace(const tms::Cpu& cpu, const tms::Memory& memory) {
+    uint16_t word = memory.peekword(cpu.pc);
+    const tms::OpInfo* op = tms::decodeopcode(word);
+    std::cerr << "PC " << hex4(cpu.pc) << "  WP " << hex4(cpu.wp) << "  ST " << hex4(cpu.st) << "  "
+              << hex4(word) << "  " << (op ? op->name : "(illegal)") << '\n';
+}
+
+int run(const tms::Image& image, uint64_t limit, bool tracing) {
+    auto start = image.symbol("START");
+    if (!start) {
+        std::cerr << "kestrel-tms: no file DEFs START\n";
+        return kstatuserror;
+    }
+    tms::StdConsole console;
+    tms::Memory memory(console);
+    memory.load(image.memory);
+    tms::Cpu cpu(memory);
+    cpu.setimage(image.begin, image.end);
+    cpu.pc = *start;
+    tms::RunResult result;
+    if (!tracing) {
+        result = cpu.run(limit);
+    } else {
+        result.limit = limit;
+        for (;;) {
+            if (result.executed == limit) {
+                result.stop = tms::Stop::Limit;
+                result.pc = cpu.pc;
+                break;
+            }
+            trace(cpu, memory);
+            tms::RunResult one = cpu.run(1);
+            ++result.executed;
+            if (one.stop != tms::Stop::Limit) {
+                one.limit = limit;
+                result = one;
+                break;
+            }
+        }
+    }
+    console.flush();
+    if (result.stop == tms::Stop::Exited) return result.status;
+    std::cerr << tms::faultmessage(result) << '\n';
+    return kstatusfault;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return usage();
+    std::string command = args[0];
+    if (command == "--help" || command == "-h") {
+        usage();
+        return 0;
+    }
+    if (command != "asm" && command != "run") return usage();
+
+    uint64_t limit = kdefaultlimit;
+    bool tracing = false;
+    std::vector<std::string> files;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (command == "run" && args[i] == "--limit" && i + 1 < args.size()) {
+            try {
+                size_t used = 0;
+                limit = std::stoull(args[++i], &used);
+                if (used != args[i].size() || args[i][0] == '-') return usage();
+            } catch (const std::exception&) {
+                return usage();
+            }
+        } else if (command == "run" && args[i] == "--trace") {
+            tracing = true;
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return usage();
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.empty()) return usage();
+
+    tms::Assembler assembler;
+    for (const std::string& file : files) {
+        std::string text;
+        if (!readfile(file, text)) {
+            std::cerr << "kestrel-tms: cannot read " << file << '\n';
+            return kstatuserror;
+        }
+        assembler.addfile(file, text);
+    }
+    if (!assembler.assemble()) {
+        for (const tms::AsmError& error : assembler.errors()) std::cerr << tms::formaterror(error) << '\n';
+        return kstatuserror;
+    }
+    if (command == "asm") return 0;
+    return run(assembler.image(), limit, tracing);
+}
