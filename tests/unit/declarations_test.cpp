@@ -25,8 +25,10 @@ void expectentry(const SymbolEntry& e, const Expected& want) {
     EXPECT_STREQ(e.name, want.name);
     EXPECT_EQ(e.identity, want.identity);
     EXPECT_EQ(e.type, want.type);
-    EXPECT_EQ(e.offset, want.offset);
-    EXPECT_EQ(e.size, want.size);
+    // Copies: the packed 16-bit fields cannot be bound to references.
+    int offset = e.offset, size = e.size;
+    EXPECT_EQ(offset, want.offset);
+    EXPECT_EQ(size, want.size);
 }
 
 // Compiles source as a whole file would be, with the output thrown away.
