@@ -44,7 +44,8 @@ void emitdouble();
 void emitaddpop();
 void emitclear();
 
-// Instruction lines that the expression parser writes for its operators.
+// Instruction lines that the expression parser writes for its operators. Each
+// leaves needtest 0: its last instruction sets the status bits from R8.
 void emitor();            // SOC *R14+, R8
 void emitxor();           // XOR *R14+, R8
 void emitand();           // INV *R14 ; SZC *R14+, R8

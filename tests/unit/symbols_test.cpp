@@ -42,6 +42,8 @@ TEST(GlobalTable, NamesStartAtTheirCharacterSumSlot) {
     expectentry(globaltab[165], "main", Variable, Int, 1, 0);
     EXPECT_EQ(nglobals, 7);
     EXPECT_EQ(globaltab[0].name[0], 0);
+    freshstate();
+    EXPECT_EQ(declareglobal("ffffh", Variable, Int, 1, 0), 1);
 }
 
 TEST(GlobalTable, ADeclaredNameIsReturnedUnchanged) {
@@ -278,7 +280,7 @@ TEST(LoopQueue, ContinueInASwitchOutsideEveryLoopIsOutOfContext) {
     EXPECT_NE(innermostframe(), nullptr);
 }
 
-TEST(LoopQueue, NineteenFramesFitAndTheTwentiethIsRefused) {
+TEST(LoopQueue, NineteenFramesFitAndARefusedSwitchChangesNoFrame) {
     freshstate();
     captureoutput();
     LoopFrame frames[20]{};
