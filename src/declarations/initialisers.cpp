@@ -1,5 +1,5 @@
 // Storage of defined globals: the label, the initial values collected in the
-// literal pool, and BSS for whatever the initialiser left over.
+// literal pool, and reserved space for whatever the initialiser left over.
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "declarations/declarations.h"

@@ -1,5 +1,5 @@
 // The literal pool: a function's strings or a global's initial values, written
-// out behind its label as BYTE or DATA lines.
+// out behind its label as lines of byte or word values.
 #include <cstdio>
 
 #include "codegen/codegen.h"
@@ -32,7 +32,7 @@ int16 getlit(int16 position, int16 type) {
     return inpool(position) ? littab[position] : 0;
 }
 
-/* pool -> { BYTE v{,v} (12 a line) | DATA v{,v} (8 a line) } */
+/* pool -> { bytes (12 a line) | words (8 a line) } */
 void writepool(int16 size) {
     const int perline = size == 1 ? 12 : 8;
     int16 position = 0;
