@@ -3,6 +3,7 @@
 // program's console and the program's exit status as this command's.
 //
 //   kestrel-run [--limit N] [--asm FILE] PROGRAM.c [kestrel options...]
+//   kestrel-run --paths        shows the kestrel, kestrel-tms and runtime.s it would use
 //
 // Exit status: the program's (0 to 255), or kestrel-tms's 125 (run-time fault, the
 // instruction limit included) and 126 (assembly error), or kCompileFailed when kestrel
@@ -39,11 +40,14 @@ const char* const kUsage =
     "usage: kestrel-run [--limit N] [--asm FILE] PROGRAM.c [kestrel options...]\n"
     "  Compiles PROGRAM.c with kestrel, assembles it after the run-time library and runs it\n"
     "  with kestrel-tms. --limit N (or the environment variable KESTREL_RUN_LIMIT) sets the\n"
-    "  instruction limit; --asm FILE keeps a copy of the compiled assembly in FILE.\n";
+    "  instruction limit; --asm FILE keeps a copy of the compiled assembly in FILE.\n"
+    "       kestrel-run --paths\n"
+    "  Shows the kestrel, kestrel-tms and runtime.s that a run would use.\n";
 
 struct Options {
     std::string limit;    // empty: kestrel-tms's default
     std::string asmcopy;  // empty: no copy
+    bool showpaths = false;
     std::string program;
     std::vector<std::string> kestrelargs;
 };
@@ -81,6 +85,10 @@ Options parseoptions(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        }
+        if (arg == "--paths") {
+            options.showpaths = true;
+            return options;
         }
         if (arg.rfind("--", 0) != 0) break;
         if (i + 1 >= argc) fail("option " + arg + " needs a value\n" + kUsage);
@@ -306,6 +314,11 @@ int main(int argc, char** argv) {
     fs::path kestrel = findtool(exedir, "kestrel", {builddir});
     fs::path tms = findtool(exedir, "kestrel-tms", {exedir / "tools/tms", builddir, builddir / "tools/tms"});
     fs::path runtime = findruntime(exedir);
+    if (options.showpaths) {
+        std::printf("kestrel: %s\nkestrel-tms: %s\nruntime: %s\n", kestrel.c_str(), tms.c_str(),
+                    runtime.c_str());
+        return 0;
+    }
 
     WorkDirectory work;
     fs::path asmfile = work.path / "program.s";
