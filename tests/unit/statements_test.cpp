@@ -1,0 +1,132 @@
+// The statement parser's bookkeeping: the kind it records for each statement,
+// the state a compound statement leaves behind, when a goto is refused, and
+// the case records given back at start-up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/state.h"
+#include "driver/driver.h"
+#include "statements/statements.h"
+#include "support/harness.h"
+#include "symbols/symbols.h"
+
+namespace {
+
+// Starts a function body in the state the function definition leaves for it,
+// with a global int x to compute with.
+void startbody(const std::string& source) {
+    freshstate();
+    captureoutput();
+    declareglobal("x", Variable, Int, 1, 0);
+    usesource(source);
+}
+
+struct KindCase {
+    const char* source;
+    int16 kind;
+};
+
+const KindCase kindcases[] = {
+    {"if (x) x = 1; else x = 2;", KindIf},
+    {"while (x) break;", KindWhile},
+    {"return;", KindReturn},
+    {"#asm\n MOV R1,R2\n#endasm", KindAsm},
+    {"x = 1, x;", KindExpression},
+    {"do x--; while (x);", KindDo},
+    {"for (;;) continue;", KindFor},
+    {"switch (x) { case 1: x = 2; default: ; }", KindSwitch},
+    {"goto out;", KindGoto},
+    {"out: x = 1;", KindLabel},
+    {"{ x = 1; return; }", KindReturn},   // a block records the kind of its last statement
+};
+
+TEST(Statements, ParsestatementReturnsAndRecordsTheKindOfTheStatement) {
+    for (const KindCase& c : kindcases) {
+        SCOPED_TRACE(c.source);
+        startbody(c.source);
+        EXPECT_EQ(parsestatement(), c.kind);
+        EXPECT_EQ(stmtkind, c.kind);
+        EXPECT_EQ(nerrors, 0);
+        capturedoutput();
+    }
+}
+
+TEST(Statements, EmptyStatementAndBlockLeaveTheKindUnchanged) {
+    for (const char* source : {";", "{ }", "{ int a; }"}) {
+        SCOPED_TRACE(source);
+        startbody(source);
+        stmtkind = KindGoto;
+        EXPECT_EQ(parsestatement(), KindGoto);
+        EXPECT_EQ(nerrors, 0);
+        capturedoutput();
+    }
+}
+
+TEST(Statements, ParsestatementAtTheEndOfTheInputWritesNothing) {
+    startbody("");
+    ASSERT_TRUE(eofflag);
+    stmtkind = KindIf;
+    EXPECT_EQ(parsestatement(), 0);
+    EXPECT_EQ(capturedoutput(), "");
+}
+
+TEST(Statements, CompoundStatementRestoresTheBlockState) {
+    startbody("{ int a; { int b; b = 1; } a = 2; }");
+    int16 mark = localend;
+    parsestatement();
+    EXPECT_EQ(blockdepth, 0);
+    EXPECT_EQ(stackoff, 0);
+    EXPECT_EQ(blockalloc, -1);
+    EXPECT_EQ(localend, mark);
+    EXPECT_EQ(nestedalloc, 2);   // the inner block's allocation, recorded when it was closed
+    EXPECT_EQ(nerrors, 0);
+    capturedoutput();
+}
+
+TEST(Statements, LabelsOfABlockOutliveIt) {
+    startbody("{ { inner: x = 1; } goto inner; }");
+    parsestatement();
+    EXPECT_EQ(nerrors, 0);
+    // The goto names the label number taken by the definition, not its own.
+    EXPECT_EQ(capturedoutput(),
+              "C$1\n"
+              "       LI      8, 1\n"
+              "       MOV     8, @X\n"
+              "       B       @C$1\n");
+}
+
+// A nested block that only declares never closes its declarations, so it moves
+// no stack and sets no nestedalloc: a goto after it is accepted.
+TEST(Statements, NestedallocIsSetOnlyWhenABlocksDeclarationsAreClosed) {
+    startbody("{ { int t; } goto out; out: ; }");
+    parsestatement();
+    EXPECT_EQ(nestedalloc, 0);
+    EXPECT_EQ(gotoused, 1);
+    EXPECT_EQ(nerrors, 0);
+    capturedoutput();
+
+    startbody("{ { int t; t = 1; } goto out; out: ; }");
+    parsestatement();
+    EXPECT_EQ(nestedalloc, 2);
+    EXPECT_EQ(gotoused, 0);
+    EXPECT_EQ(nerrors, 1);   // "Construct used out of context."
+    capturedoutput();
+}
+
+TEST(Statements, StartupGivesBackTheRecordsOfStrayCases) {
+    startbody("{ case 1: ; case 2: ; }");
+    parsestatement();
+    EXPECT_EQ(nerrors, 2);   // each case outside a switch is reported
+    capturedoutput();
+
+    std::string body = "switch (x) {\n";
+    for (int i = 1; i <= 60; i++) body += "case " + std::to_string(i) + ": ;\n";
+    body += "}";
+    startbody(body);
+    parsestatement();
+    EXPECT_EQ(nerrors, 0);   // all 60 records are free again
+    capturedoutput();
+}
+
+}  // namespace
