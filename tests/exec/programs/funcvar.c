@@ -1,0 +1,96 @@
+/* Function addresses held in plain int variables, global and local, and
+   in an int array: every call through them goes through C$CALL and
+   C$CIND. Valid only in this language, where a name used as a value is
+   its address and any word may be called. */
+int op;
+int ops[4];
+
+printn(n)
+int n;
+{
+        if (n < 0) {
+                putchar('-');
+                n = -n;
+        }
+        if (n >= 10)
+                printn(n / 10);
+        putchar(n % 10 + '0');
+}
+
+add(a, b)
+int a, b;
+{
+        return a + b;
+}
+
+sub(a, b)
+int a, b;
+{
+        return a - b;
+}
+
+mul(a, b)
+int a, b;
+{
+        return a * b;
+}
+
+quot(a, b)
+int a, b;
+{
+        return a / b;
+}
+
+/* factorial, recursing through the global variable self */
+int self;
+
+fact(n)
+int n;
+{
+        if (n <= 1)
+                return 1;
+        return n * self(n - 1);
+}
+
+/* calls the function whose address is the int argument f */
+callit(f, x)
+int f, x;
+{
+        return f(x, x);
+}
+
+main()
+{
+        int i, f;
+        op = add;
+        printn(op(2, 3));
+        putchar(' ');
+        op = sub;
+        printn(op(2, 3));
+        putchar('\n');
+        ops[0] = add;
+        ops[1] = sub;
+        ops[2] = mul;
+        ops[3] = quot;
+        for (i = 0; i < 4; i++) {
+                printn(ops[i](12, 4));
+                putchar(' ');
+        }
+        putchar('\n');
+        f = mul;
+        printn(f(6, 7));
+        putchar(' ');
+        printn(f(f(2, 3), 4));
+        putchar(' ');
+        self = fact;
+        printn(self(7));
+        putchar(' ');
+        printn(callit(add, 21));
+        putchar(' ');
+        printn(callit(ops[2], 9));
+        putchar(' ');
+        printn(op == sub);
+        printn(op == add);
+        putchar('\n');
+        return 0;
+}
