@@ -218,7 +218,7 @@ void fill975() {
 
 }  // namespace
 
-TEST(MacroTable, TheDefinitionThatReachesTheLastByteAndEveryLaterOneAreReported) {
+TEST(MacroTable, ReachingTheLastByteIsReportedAndANameEndingOnItHasAnEmptyText) {
     freshinput();
     captureoutput();
     fill975();
