@@ -1,0 +1,7 @@
+int x;
+f()
+{
+while (x) { break
+continue
+}
+}
