@@ -3,6 +3,7 @@
 // the reports, and the nesting limit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -646,6 +647,27 @@ TEST(Reports, EachReportAndWhatFollows) {
         EXPECT_EQ(got.rest, r.rest);
         EXPECT_EQ(nerrors, 1);
     }
+}
+
+// An undeclared name that no longer fits in the global table names no symbol: the
+// call goes through R8.
+TEST(Reports, FullGlobalTableLeavesACallThroughR8) {
+    freshstate();
+    declaresymbols();
+    useprefix(true);
+    char name[16];
+    for (int k = 0; nglobals < GLOBALSLOTS - 1; k++) {
+        std::snprintf(name, sizeof name, "n%d", k);
+        declareglobal(name, Variable, Int, 1, 0);
+    }
+    ASSERT_EQ(nerrors, 0);
+    setline("u(1);");
+    captureoutput();
+    LvalueInfo desc = {};
+    EXPECT_EQ(parseassign(desc), 0);
+    EXPECT_EQ(capturedoutput(), report("Compiler table overflow.", "u(1);", 1) +
+                                    lines({"MOV R8, @C$CALL", "LI R8, 1", "BL R15", "BL @C$CIND", "INCT R14"}));
+    EXPECT_EQ(nerrors, 1);
 }
 
 // ---- Nesting depth -------------------------------------------------------------------
