@@ -107,6 +107,17 @@ struct Assembler::Unit {
 
 namespace {
 
+// Parses one operand; a fault in it is reported with the operand's text.
+template <typename Parse>
+auto parsed(const std::string& text, Parse parse) {
+    try {
+        return parse(text);
+    } catch (const LineError& e) {
+        if (text.empty()) throw LineError("missing operand");
+        throw LineError("bad operand " + text + " (" + e.what() + ")");
+    }
+}
+
 // Expression evaluation over the symbols one file sees. The lookup gives the value of a
 // name or throws; in a register field ("registercontext") R0 to R15 always name registers.
 using Lookup = std::function<uint16_t(const std::string& name, bool registercontext)>;
@@ -266,10 +277,10 @@ void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
         for (size_t i = 0; i < count; ++i) {
             Operand operand;
             if (generaloperand(st.op->format, i)) {
-                operand = parseoperand(operands[i]);
+                operand = parsed(operands[i], parseoperand);
                 if (operand.extraword()) size += 2;
             } else {
-                operand.reg = parseexpr(operands[i]);
+                operand.reg = parsed(operands[i], parseexpr);
             }
             st.operands.push_back(std::move(operand));
         }
@@ -283,7 +294,7 @@ void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
             if (operands.empty()) throw LineError("missing operand");
             for (const std::string& op : operands) {
                 Operand operand;
-                operand.reg = parseexpr(op);
+                operand.reg = parsed(op, parseexpr);
                 st.operands.push_back(std::move(operand));
             }
             if (st.directive == Directive::Data) align();
@@ -291,14 +302,14 @@ void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
             size = static_cast<uint32_t>(operands.size() * (st.directive == Directive::Data ? 2 : 1));
             break;
         case Directive::Text:
-            st.text = parsestring(fields.operands);
+            st.text = parsed(fields.operands, parsestring);
             bind(lc);
             size = static_cast<uint32_t>(st.text.size());
             break;
         case Directive::Bss: {
             if (operands.size() != 1) throw LineError("wrong number of operands for BSS (1 expected)");
             bind(lc);
-            size = Evaluator(lookupfn, static_cast<uint16_t>(lc)).value(parseexpr(operands[0]));
+            size = Evaluator(lookupfn, static_cast<uint16_t>(lc)).value(parsed(operands[0], parseexpr));
             break;
         }
         case Directive::Even:
@@ -307,7 +318,7 @@ void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
         case Directive::Equ: {
             if (fields.label.empty()) throw LineError("EQU needs a label");
             if (operands.size() != 1) throw LineError("wrong number of operands for EQU (1 expected)");
-            uint16_t value = Evaluator(lookupfn, static_cast<uint16_t>(lc)).value(parseexpr(operands[0]));
+            uint16_t value = Evaluator(lookupfn, static_cast<uint16_t>(lc)).value(parsed(operands[0], parseexpr));
             unit.symbols.try_emplace(fields.label, Unit::Symbol{value, line});
             break;
         }

@@ -111,7 +111,7 @@ public:
             if (pos_ == text_.size()) break;
             op = text_[pos_];
             if (op != '+' && op != '-' && op != '*' && op != '/')
-                throw LineError("bad expression " + expr.text);
+                throw LineError("bad expression");
             ++pos_;
         }
         return expr;
@@ -130,7 +130,7 @@ private:
             ++pos_;
             skipblanks();
         }
-        if (pos_ == text_.size()) throw LineError("bad expression " + std::string(trim(text_)));
+        if (pos_ == text_.size()) throw LineError("bad expression");
         char c = text_[pos_];
         if (c == '>') {
             ++pos_;
@@ -145,7 +145,7 @@ private:
             term.name = std::string(text_.substr(start, pos_ - start));
             term.kind = term.name == "$" ? Term::Kind::Here : Term::Kind::Symbol;
         } else {
-            throw LineError("bad expression " + std::string(trim(text_)));
+            throw LineError("bad expression");
         }
         return term;
     }
@@ -158,11 +158,11 @@ private:
             int digit = isdigit(c) ? c - '0' : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
             if (digit >= base) break;
             value = value * base + digit;
-            if (value > 0xFFFF) throw LineError("value out of range " + std::string(trim(text_)));
+            if (value > 0xFFFF) throw LineError("value out of range");
             ++pos_;
         }
         if (pos_ == start || (pos_ < text_.size() && issymbolchar(text_[pos_])))
-            throw LineError("bad number " + std::string(trim(text_)));
+            throw LineError("bad number");
         return value;
     }
 
@@ -210,7 +210,7 @@ Operand parseoperand(std::string_view text) {
         operand.mode = Operand::Mode::Symbolic;
         if (!rest.empty() && rest.back() == ')') {
             size_t open = rest.rfind('(');
-            if (open == std::string_view::npos) throw LineError("bad operand " + std::string(text));
+            if (open == std::string_view::npos) throw LineError("unbalanced parentheses");
             operand.indexed = true;
             operand.reg = parseexpr(rest.substr(open + 1, rest.size() - open - 2));
             rest = rest.substr(0, open);
@@ -225,16 +225,16 @@ Operand parseoperand(std::string_view text) {
 std::string parsestring(std::string_view text) {
     text = trim(text);
     if (text.size() < 2 || text.front() != '\'' || text.back() != '\'')
-        throw LineError("bad text operand " + std::string(text));
+        throw LineError("a quoted text expected");
     std::string out;
     for (size_t i = 1; i + 1 < text.size(); ++i) {
         if (text[i] == '\'') {
             if (i + 2 < text.size() && text[i + 1] == '\'') ++i;
-            else throw LineError("bad text operand " + std::string(text));
+            else throw LineError("a quoted text expected");
         }
         out += text[i];
     }
-    if (out.empty()) throw LineError("empty text operand");
+    if (out.empty()) throw LineError("empty text");
     return out;
 }
 
