@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,12 +233,20 @@ std::string readfile(const fs::path& path) {
 
 // ---- Compiling ---------------------------------------------------------------------------
 
-// The error count of kestrel's closing summary on its standard output, if it wrote one.
+// The error count of kestrel's closing summary on its standard output, if it wrote one: the
+// number that starts the line "N <blanks> error(s) found.".
 std::optional<long> errorcount(const std::string& summary) {
-    static const std::regex line(R"((^|\n) *(-?[0-9]+) +error\(s\) found\.)");
-    std::smatch match;
-    if (!std::regex_search(summary, match, line)) return std::nullopt;
-    return std::stol(match[2].str());
+    std::istringstream in(summary);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::size_t text = line.find("error(s) found.");
+        if (text == std::string::npos) continue;
+        std::istringstream fields(line.substr(0, text));
+        long count = 0;
+        std::string rest;
+        if (fields >> count && !(fields >> rest)) return count;
+    }
+    return std::nullopt;
 }
 
 // The boxed error reports that kestrel copies into its output.
