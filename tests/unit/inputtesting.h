@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ftw.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -26,6 +28,20 @@ inline const char* scratchdir() {
     }
     return dir;
 }
+
+// The scratch directory goes when the tests are over (not in a death test's child,
+// which ends through exit while its parent still reads the files it wrote).
+class ScratchCleanup : public testing::Environment {
+public:
+    void TearDown() override {
+        if (chdir("/tmp") != 0) return;
+        nftw(scratchdir(), removeentry, 8, FTW_DEPTH | FTW_PHYS);
+    }
+
+private:
+    static int removeentry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+};
+inline const bool scratchcleanupregistered = (testing::AddGlobalTestEnvironment(new ScratchCleanup), true);
 
 inline void writefile(const std::string& name, const std::string& text) {
     std::string path = std::string(scratchdir()) + "/" + name;
