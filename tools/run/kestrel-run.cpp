@@ -40,7 +40,7 @@ const char* const kUsage =
     "  Compiles PROGRAM.c with kestrel, assembles it after the run-time library and runs it\n"
     "  with kestrel-tms. --limit N (or the environment variable KESTREL_RUN_LIMIT) sets the\n"
     "  instruction limit; --asm FILE keeps a copy of the compiled assembly in FILE.\n"
-    "       kestrel-run --paths\n"
+    "   or: kestrel-run --paths\n"
     "  Shows the kestrel, kestrel-tms and runtime.s that a run would use.\n";
 
 struct Options {
