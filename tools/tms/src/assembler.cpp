@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "hex.h"
 #include "lexer.h"
 #include "opcodes.h"
 
@@ -32,18 +33,6 @@ std::optional<uint16_t> registername(std::string_view name) {
     }
     if (n > 15 || (name.size() == 3 && name[1] == '0')) return std::nullopt;
     return static_cast<uint16_t>(n);
-}
-
-bool validname(std::string_view name) {
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9') || name == "$") return false;
-    return std::all_of(name.begin(), name.end(), issymbolchar);
-}
-
-std::string hex4(unsigned value) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out = ">";
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xF];
-    return out;
 }
 
 // How many operands each format takes.
@@ -326,7 +315,7 @@ void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
         case Directive::Ref:
             if (operands.empty()) throw LineError("missing operand");
             for (const std::string& symbol : operands) {
-                if (!validname(symbol)) throw LineError("bad symbol name " + symbol);
+                if (!validsymbol(symbol)) throw LineError("bad symbol name " + symbol);
                 if (st.directive == Directive::Def) unit.defs.emplace_back(symbol, line);
                 else unit.refs.insert(symbol);
             }
@@ -339,7 +328,7 @@ void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
     st.address = static_cast<uint16_t>(lc);
     if (lc + size > kdevicebase) {
         lc = kdevicebase;
-        throw LineError("the program does not fit below " + hex4(kdevicebase));
+        throw LineError("the program does not fit below " + hexword(kdevicebase));
     }
     lc += size;
     unit.statements.push_back(std::move(st));
@@ -456,9 +445,9 @@ void Assembler::encode(Unit& unit, const Statement& st) {
     case Format::Jump: {
         uint16_t target = eval.value(ops[0].reg);
         int distance = static_cast<int16_t>(static_cast<uint16_t>(target - (st.address + 2)));
-        if (distance % 2 != 0) throw LineError("jump to an odd address " + hex4(target));
+        if (distance % 2 != 0) throw LineError("jump to an odd address " + hexword(target));
         if (distance < -256 || distance > 254)
-            throw LineError("jump out of range (" + hex4(target) + " is " + std::to_string(distance) +
+            throw LineError("jump out of range (" + hexword(target) + " is " + std::to_string(distance) +
                             " bytes from the next instruction)");
         word |= static_cast<uint16_t>((distance / 2) & 0xFF);
         break;

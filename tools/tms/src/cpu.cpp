@@ -2,23 +2,14 @@
 
 #include <bit>
 
+#include "hex.h"
+
 namespace tms {
 
-namespace {
-
-std::string hex4(unsigned value) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out = ">";
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xF];
-    return out;
-}
-
-}  // namespace
-
 std::string faultmessage(const RunResult& result) {
-    std::string at = " at PC " + hex4(result.pc);
+    std::string at = " at PC " + hexword(result.pc);
     switch (result.stop) {
-    case Stop::Illegal: return "kestrel-tms: illegal instruction " + hex4(result.word) + at;
+    case Stop::Illegal: return "kestrel-tms: illegal instruction " + hexword(result.word) + at;
     case Stop::Outside: return "kestrel-tms: execution outside the loaded image" + at;
     case Stop::Idle: return "kestrel-tms: IDLE" + at + ": no interrupt can wake the processor";
     case Stop::Limit:

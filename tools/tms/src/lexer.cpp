@@ -42,14 +42,14 @@ size_t remarkstart(std::string_view field) {
     return field.size();
 }
 
+}  // namespace
+
 bool validsymbol(std::string_view name) {
     if (name.empty() || isdigit(name[0]) || name == "$") return false;
     for (char c : name)
         if (!issymbolchar(c)) return false;
     return true;
 }
-
-}  // namespace
 
 LineFields splitline(std::string_view text) {
     LineFields fields;

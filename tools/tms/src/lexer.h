@@ -35,6 +35,8 @@ LineFields splitline(std::string_view text);
 std::vector<std::string> splitoperands(std::string_view field);
 
 bool issymbolchar(char c);
+// A label or symbol name: symbol characters, not starting with a digit, not "$" alone.
+bool validsymbol(std::string_view name);
 bool isblank(char c);
 std::string_view trim(std::string_view s);
 std::string uppercase(std::string_view s);

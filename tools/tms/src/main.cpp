@@ -7,7 +7,6 @@
 // nothing run; 125 for a run-time fault.
 
 #include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "assembler.h"
 #include "console.h"
 #include "cpu.h"
+#include "hex.h"
 #include "opcodes.h"
 
 namespace {
@@ -25,8 +25,8 @@ constexpr int kstatusfault = 125;
 constexpr int kstatuserror = 126;
 constexpr uint64_t kdefaultlimit = 200000000;
 
-int usage() {
-    std::cerr << "usage: kestrel-tms asm FILE.s...\n"
+int usage(std::ostream& out = std::cerr) {
+    out << "usage: kestrel-tms asm FILE.s...\n"
                  "       kestrel-tms run [--limit N] [--trace] FILE.s...\n";
     return kstatuserror;
 }
@@ -40,17 +40,11 @@ bool readfile(const std::string& name, std::string& text) {
     return true;
 }
 
-std::string hex4(unsigned value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, ">%04X", value & 0xFFFF);
-    return buffer;
-}
-
 void trace(const tms::Cpu& cpu, const tms::Memory& memory) {
     uint16_t word = memory.peekword(cpu.pc);
     const tms::OpInfo* op = tms::decodeopcode(word);
-    std::cerr << "PC " << hex4(cpu.pc) << "  WP " << hex4(cpu.wp) << "  ST " << hex4(cpu.st) << "  "
-              << hex4(word) << "  " << (op ? op->name : "(illegal)") << '\n';
+    std::cerr << "PC " << tms::hexword(cpu.pc) << "  WP " << tms::hexword(cpu.wp) << "  ST " << tms::hexword(cpu.st) << "  "
+              << tms::hexword(word) << "  " << (op ? op->name : "(illegal)") << '\n';
 }
 
 int run(const tms::Image& image, uint64_t limit, bool tracing) {
@@ -100,7 +94,7 @@ int main(int argc, char** argv) {
     if (args.empty()) return usage();
     std::string command = args[0];
     if (command == "--help" || command == "-h") {
-        usage();
+        usage(std::cout);
         return 0;
     }
     if (command != "asm" && command != "run") return usage();
