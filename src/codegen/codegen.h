@@ -58,7 +58,7 @@ void emitcomplement();    // INV R8
 // the label line of n and the result after it. isor selects the || texts.
 void emitchainend(int16 isor, int16 n);
 void emitrowindex(int16 rowsize);   // LI R7,n ; MPY R8, R7
-void emitsavecallee();              // MOV R8, @C$CALL
+void emitloadcallee(int16 offset);   // MOV @offset(R14), @C$CALL (MOV *R14, ... for 0)
 void emitdirectcall(const char* name);  // BL *R12 (remark) ; DATA NAME
 
 // Directive lines.

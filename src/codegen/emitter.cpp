@@ -356,11 +356,13 @@ void emitrowindex(int16 rowsize) {
     code("MPY", "R8, R7");
 }
 
-void emitsavecallee() {
-    opencode("MOV");
-    writetext(regprefix);
-    writetext("8, @C$CALL");
-    endline();
+// The callee's address, pushed before the arguments, is copied into C$CALL just
+// before the call, so a call inside an argument cannot replace it.
+void emitloadcallee(int16 offset) {
+    char operand[32];
+    if (offset == 0) std::snprintf(operand, sizeof operand, "*R14, @C$CALL");
+    else std::snprintf(operand, sizeof operand, "@%d(R14), @C$CALL", offset);
+    code("MOV", operand);
 }
 
 void emitdirectcall(const char* name) {

@@ -78,7 +78,7 @@ __attribute__((weak)) void emitnegate() { missing("emitnegate"); }
 __attribute__((weak)) void emitcomplement() { missing("emitcomplement"); }
 __attribute__((weak)) void emitchainend(int16 isor, int16 n) { missing("emitchainend"); }
 __attribute__((weak)) void emitrowindex(int16 rowsize) { missing("emitrowindex"); }
-__attribute__((weak)) void emitsavecallee() { missing("emitsavecallee"); }
+__attribute__((weak)) void emitloadcallee(int16 offset) { missing("emitloadcallee"); }
 __attribute__((weak)) void emitdirectcall(const char* name) { missing("emitdirectcall"); }
 __attribute__((weak)) void emitpreamble() { missing("emitpreamble"); }
 __attribute__((weak)) void emitend() { missing("emitend"); }

@@ -260,6 +260,7 @@ int16 parsepostfix(LvalueInfo& desc) {
                 emitcall(nullptr);
             }
             desc.sympos = 0;
+            desc.pointee = 0;   // a call's value is an int, whatever the callee was
             flag = 0;
         } else {
             return flag;
@@ -301,7 +302,9 @@ int16 parseoperand(LvalueInfo& desc) {
 /* call -> [ expr { "," expr } ] ")", entered after the "(" */
 void emitcall(const SymbolEntry* entry) {
     skipblanks();
-    if (!entry) emitsavecallee();   // the callee's address, before the arguments change R8
+    // A call through R8 keeps the callee's address on the stack while the arguments
+    // are evaluated: a call among them would replace a copy kept in C$CALL.
+    if (!entry) emitpush();
     int16 bytes = 0;
     while (!matchtext(")")) {
         skipblanks();
@@ -317,7 +320,9 @@ void emitcall(const SymbolEntry* entry) {
     if (entry) {
         emitdirectcall(entry->name);
     } else {
+        emitloadcallee(bytes);
         emitcallruntime("CIND");
+        bytes = static_cast<int16>(bytes + 2);
     }
     stackoff = adjuststack(static_cast<int16>(stackoff + bytes));
     needtest = 1;

@@ -247,8 +247,9 @@ TEST(Emitter, DirectAndIndirectCallLines) {
               insr("BL", "*R12", "*   call a function") + ins("DATA", "MY#FN"));
     EXPECT_EQ(emitted([] { emitdirectcall("f"); }, Options{false, false, false}),
               ins("BL", "*12") + ins("DATA", "F"));
-    EXPECT_EQ(emitted([] { emitsavecallee(); }), ins("MOV", "R8, @C$CALL"));
-    EXPECT_EQ(emitted([] { emitsavecallee(); }, Options{false, true, false}), ins("MOV", "8, @C$CALL"));
+    EXPECT_EQ(emitted([] { emitloadcallee(0); }), ins("MOV", "*R14, @C$CALL"));
+    EXPECT_EQ(emitted([] { emitloadcallee(4); }), ins("MOV", "@4(R14), @C$CALL"));
+    EXPECT_EQ(emitted([] { emitloadcallee(4); }, Options{false, true, false}), ins("MOV", "@4(14), @C$CALL"));
 }
 
 TEST(Emitter, NewlabelCountsUp) {

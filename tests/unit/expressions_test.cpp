@@ -47,7 +47,7 @@ std::string withoutprefix(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); i++) {
         bool registername = text[i] == 'R' && i > 0 && i + 1 < text.size() &&
-                            (text[i - 1] == ' ' || text[i - 1] == ',' || text[i - 1] == '*') &&
+                            (text[i - 1] == ' ' || text[i - 1] == ',' || text[i - 1] == '*' || text[i - 1] == '(') &&
                             text[i + 1] >= '0' && text[i + 1] <= '9';
         if (!registername) out += text[i];
     }
@@ -72,8 +72,9 @@ void local(const char* name, int16 identity, int16 type, int16 offset, int16 siz
 // The symbols every case may use; the locals belong to a function whose
 // block has allocated 8 bytes.
 void declaresymbols() {
-    for (const char* n : {"a", "b", "c", "i", "j", "x", "y", "z", "fp"}) global(n, Variable, Int);
+    for (const char* n : {"a", "b", "c", "i", "j", "x", "y", "z", "fp", "gp"}) global(n, Variable, Int);
     global("ch", Variable, Char);
+    global("ip", Pointer, Int, 0);
     global("p", Pointer, Int, 0);
     global("q", Pointer, Int, 0);
     global("s", Pointer, Char, 0);
@@ -312,9 +313,17 @@ TEST(PostfixLevel, Calls) {
         {"f(a, 1);", {"MOV @A, R8", "BL R15", "LI R8, 1", "BL R15", "BL *R12", "DATA F", "AI R14, 4"}},
         {"f(f(a));", {"MOV @A, R8", "BL R15", "BL *R12", "DATA F", "INCT R14", "BL R15", "BL *R12", "DATA F",
                       "INCT R14"}},
+        // The callee's address stays on the stack, under the arguments, until the call.
         {"fp(x);",
-         {"MOV @FP, R8", "MOV R8, @C$CALL", "MOV @X, R8", "BL R15", "BL @C$CIND", "INCT R14"}},
-        {"fp();", {"MOV @FP, R8", "MOV R8, @C$CALL", "BL @C$CIND"}},
+         {"MOV @FP, R8", "BL R15", "MOV @X, R8", "BL R15", "MOV @2(R14), @C$CALL", "BL @C$CIND", "AI R14, 4"}},
+        {"fp();", {"MOV @FP, R8", "BL R15", "MOV *R14, @C$CALL", "BL @C$CIND", "INCT R14"}},
+        {"fp(gp(1));",
+         {"MOV @FP, R8", "BL R15", "MOV @GP, R8", "BL R15", "LI R8, 1", "BL R15", "MOV @2(R14), @C$CALL",
+          "BL @C$CIND", "AI R14, 4", "BL R15", "MOV @2(R14), @C$CALL", "BL @C$CIND", "AI R14, 4"}},
+        // A call's value is no address, whatever the callee was: nothing is scaled.
+        {"ip() + 1;",
+         {"MOV @IP, R8", "BL R15", "MOV *R14, @C$CALL", "BL @C$CIND", "INCT R14", "BL R15", "LI R8, 1",
+          "A *R14+, R8"}},
         {"f;", {"LI R8, F"}},
     });
     compile("f(a);");
@@ -392,8 +401,8 @@ TEST(DereferenceWithoutSymbol, ReadsAndStoresThroughTheAddress) {
         {"&*f();", {"BL *R12", "DATA F"}},
         // A subscript of a call's result through a pointer still loads nothing more.
         {"lfp()[i];",
-         {"MOV R14, R8", "", "AI R8, 4", "MOV *R8, R8", "MOV R8, @C$CALL", "BL @C$CIND", "BL R15", "MOV @I, R8",
-          "A R8, R8", "A *R14+, R8"}},
+         {"MOV R14, R8", "", "AI R8, 4", "MOV *R8, R8", "BL R15", "MOV *R14, @C$CALL", "BL @C$CIND", "INCT R14",
+          "BL R15", "MOV @I, R8", "A R8, R8", "A *R14+, R8"}},
     });
 }
 
@@ -600,7 +609,7 @@ TEST(Literals, WithoutPrefixTheChainTextsLoseTheirR) {
     r = compile("m[i][j];", false);
     EXPECT_NE(r.text.find("       LI 7,4\n"), std::string::npos);
     r = compile("fp();", false);
-    EXPECT_NE(r.text.find("       MOV     8, @C$CALL\n"), std::string::npos);
+    EXPECT_NE(r.text.find("       MOV     *14, @C$CALL\n"), std::string::npos);
     r = compile("f();", false);
     EXPECT_NE(r.text.find("       BL      *12\n"), std::string::npos);
 }
@@ -666,7 +675,7 @@ TEST(Reports, FullGlobalTableLeavesACallThroughR8) {
     LvalueInfo desc = {};
     EXPECT_EQ(parseassign(desc), 0);
     EXPECT_EQ(capturedoutput(), report("Compiler table overflow.", "u(1);", 1) +
-                                    lines({"MOV R8, @C$CALL", "LI R8, 1", "BL R15", "BL @C$CIND", "INCT R14"}));
+                                    lines({"BL R15", "LI R8, 1", "BL R15", "MOV @2(R14), @C$CALL", "BL @C$CIND", "AI R14, 4"}));
     EXPECT_EQ(nerrors, 1);
 }
 

@@ -92,5 +92,11 @@ main()
         printn(op == sub);
         printn(op == add);
         putchar('\n');
+        /* a call through one variable among the arguments of a call through another,
+           directly and inside a direct call: each callee keeps its own address */
+        printn(op(f(2, 3), 4));
+        putchar(' ');
+        printn(op(callit(ops[0], 5), 1));
+        putchar('\n');
         return 0;
 }

@@ -22,11 +22,12 @@ MAIN
        LI      8, G
        MOV     8, @FP
        MOV     @FP, 8
-       MOV     8, @C$CALL
+       BL      15
        MOV     @X, 8
        BL      15
+       MOV     @2(14), @C$CALL
        BL      @C$CIND
-       INCT    14
+       AI      14, 4
        MOV     8, @X
        BL      *12
        DATA    F
