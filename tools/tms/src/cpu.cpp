@@ -150,10 +150,11 @@ Stop Cpu::step() {
     return stop;
 }
 
-RunResult Cpu::run(uint64_t limit) {
+RunResult Cpu::run(uint64_t limit, const std::function<void()>& before) {
     RunResult result;
     result.limit = limit;
     while (result.executed < limit) {
+        if (before) before();
         Stop stop = step();
         ++result.executed;
         if (stop != Stop::None) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "memory.h"
@@ -53,8 +54,12 @@ public:
     // Executes one instruction (an X counts as one, and so does the instruction it executes).
     Stop step();
 
-    // Runs until the program exits, faults or has executed "limit" instructions.
-    RunResult run(uint64_t limit);
+    // Runs until the program exits, faults or has executed "limit" instructions; "before"
+    // is called before each instruction.
+    RunResult run(uint64_t limit, const std::function<void()>& before = {});
+
+    // The word the next step executes.
+    uint16_t nextword() const { return pendingx_ ? xword_ : mem_.peekword(pc); }
 
     // Address and word of the instruction that stopped the last step.
     uint16_t faultpc() const { return faultpc_; }

@@ -40,11 +40,11 @@ bool readfile(const std::string& name, std::string& text) {
     return true;
 }
 
-void trace(const tms::Cpu& cpu, const tms::Memory& memory) {
-    uint16_t word = memory.peekword(cpu.pc);
+void trace(const tms::Cpu& cpu) {
+    uint16_t word = cpu.nextword();
     const tms::OpInfo* op = tms::decodeopcode(word);
-    std::cerr << "PC " << tms::hexword(cpu.pc) << "  WP " << tms::hexword(cpu.wp) << "  ST " << tms::hexword(cpu.st) << "  "
-              << tms::hexword(word) << "  " << (op ? op->name : "(illegal)") << '\n';
+    std::cerr << "PC " << tms::hexword(cpu.pc) << "  WP " << tms::hexword(cpu.wp) << "  ST " << tms::hexword(cpu.st)
+              << "  " << tms::hexword(word) << "  " << (op ? op->name : "(illegal)") << '\n';
 }
 
 int run(const tms::Image& image, uint64_t limit, bool tracing) {
@@ -59,27 +59,7 @@ int run(const tms::Image& image, uint64_t limit, bool tracing) {
     tms::Cpu cpu(memory);
     cpu.setimage(image.begin, image.end);
     cpu.pc = *start;
-    tms::RunResult result;
-    if (!tracing) {
-        result = cpu.run(limit);
-    } else {
-        result.limit = limit;
-        for (;;) {
-            if (result.executed == limit) {
-                result.stop = tms::Stop::Limit;
-                result.pc = cpu.pc;
-                break;
-            }
-            trace(cpu, memory);
-            tms::RunResult one = cpu.run(1);
-            ++result.executed;
-            if (one.stop != tms::Stop::Limit) {
-                one.limit = limit;
-                result = one;
-                break;
-            }
-        }
-    }
+    tms::RunResult result = tracing ? cpu.run(limit, [&cpu] { trace(cpu); }) : cpu.run(limit);
     console.flush();
     if (result.stop == tms::Stop::Exited) return result.status;
     std::cerr << tms::faultmessage(result) << '\n';

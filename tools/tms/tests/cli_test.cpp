@@ -134,6 +134,17 @@ TEST_F(Cli, DefaultLimitIsTwoHundredMillion) {
     EXPECT_EQ(o.err, "kestrel-tms: instruction limit of 200000000 reached at PC >0100\n");
 }
 
+TEST_F(Cli, TraceShowsEachInstructionBeforeItRuns) {
+    write("loop.s", "       DEF  START\nSTART  LI   R1,5\n       JMP  START\n");
+    Outcome o = run("run --trace --limit 3 loop.s");
+    EXPECT_EQ(o.status, 125);
+    EXPECT_EQ(o.err,
+              "PC >0100  WP >0000  ST >0000  >0201  LI\n"
+              "PC >0104  WP >0000  ST >C000  >10FD  JMP\n"
+              "PC >0100  WP >0000  ST >C000  >0201  LI\n"
+              "kestrel-tms: instruction limit of 3 reached at PC >0104\n");
+}
+
 TEST_F(Cli, RunNeedsADefdStart) {
     write("nostart.s", "START  RT\n");
     Outcome o = run("run nostart.s");
