@@ -230,6 +230,13 @@ void outputsummary() {
     listmacros();
 }
 
+// A failed close is a failed write: its report, like that of any failed write,
+// finds no output to copy itself into and ends the run without asking for a reply.
+void closeoutput() {
+    if (closeunit(outunit) != 0) writefailed();
+    outunit = 0;
+}
+
 void consolesummary() {
     console("\n");
     console("\n\n***** wren Compilation Complete *****\n\n");
@@ -249,9 +256,7 @@ int kestrelmain(int argc, char** argv) {
     compiletoplevel();
     emitend();
     if (optctext) outputsummary();
-    int16 unit = outunit;
-    outunit = 0;
-    if (closeunit(unit) != 0) writefailed();
+    closeoutput();
     consolesummary();
     endrun(0);
 }

@@ -8,6 +8,8 @@ void startup();
 int16 parseoptions(int argc, char** argv);
 void compiletoplevel();
 void outputsummary();
+// Closes the output file; from here on the output is the standard output.
+void closeoutput();
 void consolesummary();
 // The whole run; returns the exit status (early ends leave through endrun).
 int kestrelmain(int argc, char** argv);

@@ -2,6 +2,7 @@
 // replies and the two ways the run ends here.
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
 #include "unit/inputtesting.h"
 
 using namespace inputtesting;
@@ -129,6 +130,25 @@ TEST(ReportError, TheFortiethReportStillWaitsForAReply) {
     reporterror("Invalid expression.");
     EXPECT_EQ(nerrors, 40);
     capturedoutput();
+}
+
+// A failed close at the end of the run is a failed write: the console gets the report,
+// and the run ends at once, with no boxed copy and no reply asked for (the "q" would
+// otherwise bring the quit question).
+TEST(ReportError, AFailedCloseOfTheOutputEndsTheRunLikeAFailedWrite) {
+    freshinput();
+    replies("q\ny\n");
+    std::string path = std::string(scratchdir()) + "/closed.s";
+    EXPECT_EXIT(
+        {
+            char name[128];
+            std::snprintf(name, sizeof name, "%s", path.c_str());
+            outunit = openunit(name, "w");
+            close(fileno(unitstream(outunit)));   // nothing is buffered: only the close fails
+            closeoutput();
+        },
+        testing::ExitedWithCode(1), "^\n!! Error : Error writing to output file\\.\n\n\\^$");
+    EXPECT_EQ(readfile(path), "");
 }
 
 TEST(ConfirmQuit, OnlyAReplyBeginningWithYConfirms) {
