@@ -175,11 +175,14 @@ void parseternary() {
     labelno = static_cast<int16>(labelno + 2);
     emitfalsejump(falselabel);
     expressionlist();
+    int16 truetest = needtest;
     emitjump(endlabel);
     emitlabel(falselabel);
     needtoken(":");
     expressionlist();
     emitlabel(endlabel);
+    // Either branch reaches the end label: the status bits reflect R8 only if both leave them so.
+    if (truetest) needtest = 1;
 }
 
 /* assign -> logor [ "?" ternary ] [ "=" assign ] */

@@ -269,6 +269,17 @@ TEST(AssignmentLevel, AnOperandAloneIsLeftToTheCaller) {
     EXPECT_EQ(r.flag, 0);
 }
 
+TEST(AssignmentLevel, AConditionalNeedsATestWhenEitherBranchLeavesTheStatusBitsStale) {
+    compile("x ? f() : 0;");
+    EXPECT_EQ(needtest, 1) << "the call in the true branch leaves the status bits stale";
+    compile("x ? i++ : y;");
+    EXPECT_EQ(needtest, 1) << "the step in memory in the true branch leaves them stale";
+    compile("x ? 0 : f();");
+    EXPECT_EQ(needtest, 1);
+    compile("x ? y : z;");
+    EXPECT_EQ(needtest, 0) << "both loads set the status bits from R8";
+}
+
 TEST(AssignmentLevel, LabelsOfChainsAndConditionalsAreCounted) {
     compile("a || b && c ? x : y;");
     EXPECT_EQ(labelno, 4);   // one per chain, two for the conditional

@@ -97,5 +97,13 @@ main()
         for (i = -2; i <= 2; i++)
                 putchar(i < 0 ? '-' : i > 0 ? '+' : '0');
         putchar('\n');
+        /* a conditional tested at once, its value coming from a call */
+        a = 1;
+        b = 0;
+        if (a ? t(0) : 1) putchar('X'); else putchar('.');
+        if (b ? 1 : t(0)) putchar('X'); else putchar('.');
+        if (a ? t(7) : 0) putchar('X'); else putchar('.');
+        if ((a ? t(0) : 1) || t(0)) putchar('X'); else putchar('.');
+        putchar('\n');
         return 0;
 }
