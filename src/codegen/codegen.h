@@ -15,6 +15,7 @@ void endline();
 void padtab();
 void writeremark(const char* text);
 int16 writesigned(int16 value);
+int16 writeunsigned(int16 value);
 int16 writehex(int16 value);
 void writestar();
 // Reports "Error writing to output file." and ends the run with status 1.

@@ -420,7 +420,7 @@ void emiteven() {
 
 void emitbss(int16 bytes) {
     opencode("BSS");
-    writesigned(bytes);
+    writeunsigned(bytes);
     endline();
 }
 

@@ -84,6 +84,15 @@ static int16 writedigits(unsigned value, unsigned base) {
     return count;
 }
 
+// A size, which is never negative: the 16 bits taken as 0 to 65535.
+int16 writeunsigned(int16 value) {
+    if (value == 0) {
+        writechar('0');
+        return 1;
+    }
+    return writedigits(static_cast<uint16_t>(value), 10);
+}
+
 int16 writesigned(int16 value) {
     if (value == 0) {
         writechar('0');

@@ -30,6 +30,8 @@ int16 defineglobal(int16 identity, int16 type, int16 count) {
     litcount = 0;
     const bool unsized = count == 0;
     if (unsized) count = -1;
+    // 32768 elements or more read as a negative count; they still need their storage.
+    const bool large = count < -1 || (count == -1 && !unsized);
     writename(namebuf);
     int16 stringrefs = 0;
     if (accepttext("=")) {
@@ -49,14 +51,15 @@ int16 defineglobal(int16 identity, int16 type, int16 count) {
         }
         identity = identity == Ptrar1 ? Ptrar2 : Pointer;
     }
-    if (ispointer(identity) && count > 0) emitbss(int16(2 * count));
+    const bool remains = count > 0 || (large && count != 0);
+    if (ispointer(identity) && remains) emitbss(int16(2 * count));
     if (stringrefs == 1) {
         writetext("C$");
         writesigned(poollabel);
         endline();
     }
     writepool(size);
-    if ((identity == Variable || identity == Array) && count > 0) emitbss(int16(type * count));
+    if ((identity == Variable || identity == Array) && remains) emitbss(int16(type * count));
     return identity;
 }
 
