@@ -22,9 +22,9 @@ namespace {
 //   "C$5:"           a label line
 //   "|text"          a line of one text after the first tab stop
 //   ""               an empty line
-std::string lines(const std::vector<std::string>& spec) {
+std::string lines(const std::vector<std::string>& shorthand) {
     std::string out;
-    for (const std::string& l : spec) {
+    for (const std::string& l : shorthand) {
         if (l.empty()) {
             out += "\n";
         } else if (l.back() == ':') {
