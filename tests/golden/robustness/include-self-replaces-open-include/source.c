@@ -1,0 +1,3 @@
+int a;
+#include "source.c"
+int b;
