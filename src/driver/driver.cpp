@@ -232,7 +232,12 @@ void outputsummary() {
 
 // A failed close is a failed write: its report, like that of any failed write,
 // finds no output to copy itself into and ends the run without asking for a reply.
+// The standard output holds its last lines in its buffer until this flush.
 void closeoutput() {
+    if (outunit == 0) {
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) writefailed();
+        return;
+    }
     if (closeunit(outunit) != 0) writefailed();
     outunit = 0;
 }

@@ -5,6 +5,7 @@
 # A case directory holds:
 #   args              the arguments, one per line (default: -isource.c and -oout.s)
 #   stdin             the reply lines (and source) on standard input (default: none)
+#   stdout.device     a device to send the standard output to instead (e.g. /dev/full)
 #   expected.s        the output file out.s, exactly
 #   expected.console  the console text (standard error), exactly
 #   expected.stdout   the standard output, exactly
@@ -28,7 +29,10 @@ fi
 stdin=/dev/null
 [ -f stdin ] && stdin=stdin
 
-"$kestrel" "${args[@]}" < "$stdin" > actual.stdout 2> actual.console
+stdout=actual.stdout
+[ -f stdout.device ] && stdout=$(cat stdout.device)
+
+"$kestrel" "${args[@]}" < "$stdin" > "$stdout" 2> actual.console
 status=$?
 
 fail=0
