@@ -15,6 +15,8 @@ constexpr int READSIZE = 80;   // fgets keeps one byte for the zero: 79 characte
 
 FILE* units[UNITCOUNT + 1];    // slot 0 unused: unit 0 is a standard stream
 
+RunEnder runender = nullptr;   // kept across start-ups: it belongs to the host, not the run
+
 bool isslot(int16 unit) { return unit >= 1 && unit <= UNITCOUNT; }
 
 bool iscontrol(unsigned char c) { return c < 32 || c == 127; }
@@ -115,5 +117,8 @@ void endrun(int status) {
     for (int16 unit = 1; unit <= UNITCOUNT; unit++) closeunit(unit);
     std::fflush(stdout);
     std::fflush(stderr);
+    if (runender != nullptr) runender(status);
     std::exit(status);
 }
+
+void setrunender(RunEnder ender) { runender = ender; }

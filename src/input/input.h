@@ -22,6 +22,10 @@ int16 trimline(char* text);
 void readrawline();
 // Ends the run: closes every open unit and exits with the given status.
 [[noreturn]] void endrun(int status);
+// What endrun does last, in place of the exit: for a harness that runs many
+// compilations in one process. The handler must not return; nullptr restores the exit.
+using RunEnder = void (*)(int status);
+void setrunender(RunEnder ender);
 
 // ---- Scanner primitives -------------------------------------------------------------
 int peeknext();
