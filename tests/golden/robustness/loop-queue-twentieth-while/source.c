@@ -1,0 +1,25 @@
+f()
+{
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1)
+while (1) {
+while (1) break;
+break;
+}
+}
