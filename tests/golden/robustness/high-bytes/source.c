@@ -1,0 +1,4 @@
+/* café ÿ€ */ int a;
+char s[] = "étéÿ";
+ int b;
+int c;
