@@ -3,13 +3,15 @@
 //
 // An input whose first byte is below 32 takes its options from that byte's
 // bits (1 -r, 2 -p, 4 -a, 8 -c, 16 -t) and the rest is the source; any other
-// input is all source. The source is written to "in.c" in a private working
-// directory, so that `#include "in.c"` includes the source itself, and the
-// output goes to "out.s" there. Standard input is at its end, so every report
-// takes the empty reply and the run goes on.
+// input is all source. A line "%%replies" ends the source: what follows it is
+// the standard input, the replies to the reports; without it standard input is
+// at its end, so every report takes the empty reply and the run goes on.
+// The source is written to "in.c" in a private working directory, so that
+// `#include "in.c"` includes the source itself, and the output goes to "out.s".
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include "driver/driver.h"
@@ -20,9 +22,12 @@ namespace {
 // In memory where the host has it: every output line is flushed on its own.
 char workdir[] = "/dev/shm/kestrel-fuzz-XXXXXX";
 
+constexpr char REPLYMARK[] = "\n%%replies\n";
+
 void removeworkdir() {
     unlink("in.c");
     unlink("out.s");
+    unlink("replies");
     rmdir(workdir);
 }
 
@@ -32,10 +37,10 @@ struct RunEnded {
 
 [[noreturn]] void throwrunend(int status) { throw RunEnded{status}; }
 
-bool writesource(const uint8_t* data, size_t size) {
-    FILE* f = std::fopen("in.c", "wb");
+bool writefile(const char* name, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(name, "wb");
     if (f == nullptr) return false;
-    bool ok = std::fwrite(data, 1, size, f) == size;
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;
 }
 
@@ -48,7 +53,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::exit(2);
     }
     std::atexit(removeworkdir);
-    if (std::freopen("/dev/null", "r", stdin) == nullptr) std::exit(2);
     setrunender(throwrunend);
     return 0;
 }
@@ -64,8 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         data++;
         size--;
     }
-    if (!writesource(data, size)) return 0;
-    std::clearerr(stdin);
+    const uint8_t* replies = nullptr;
+    size_t replysize = 0;
+    auto mark = static_cast<const uint8_t*>(memmem(data, size, REPLYMARK, sizeof REPLYMARK - 1));
+    if (mark != nullptr) {
+        replies = mark + (sizeof REPLYMARK - 1);
+        replysize = size - static_cast<size_t>(replies - data);
+        size = static_cast<size_t>(mark - data) + 1;   // the source keeps its last newline
+    }
+    if (!writefile("in.c", data, size) || !writefile("replies", replies, replysize)) return 0;
+    if (std::freopen("replies", "r", stdin) == nullptr) return 0;
     try {
         kestrelmain(argc, argv);
     } catch (const RunEnded&) {
