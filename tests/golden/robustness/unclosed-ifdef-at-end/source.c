@@ -1,0 +1,4 @@
+#ifndef UNDEF
+int a;
+#ifdef UNDEF
+int b;
