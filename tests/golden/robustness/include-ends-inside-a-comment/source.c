@@ -1,0 +1,3 @@
+#include "open.h"
+still in the comment */ int j;
+int k;

@@ -1,0 +1,2 @@
+#ifdef UNDEF
+int i;

@@ -1,0 +1,5 @@
+int a;
+#include "inc.h"
+int b;
+#endif
+int c;
