@@ -77,14 +77,14 @@ int main(int argc, char **argv)
         perror(argv[2]);
         return 1;
     }
+    int status = 0;
     if (readsource(argv[1]) < 0) {
         perror(argv[1]);
-        return 1;
-    }
-    if (!writelines(argv[3], text, size)) {
+        status = 1;
+    } else if (!writelines(argv[3], text, size)) {
         perror(argv[3]);
-        return 1;
+        status = 1;
     }
     free(text);
-    return 0;
+    return status;
 }
