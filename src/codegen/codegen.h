@@ -10,6 +10,8 @@ extern int16 outcol;   // 1-based column of the next character on the current li
 int putoutchar(int ch);
 void writechar(int ch);
 void writetext(const char* text);
+// Writes an operand text, dropping the "R" of each register number unless -r is given.
+void writeregs(const char* text);
 void writename(const char* name);
 void endline();
 void padtab();

@@ -13,15 +13,6 @@
 
 namespace {
 
-// An "R" that starts a word and is followed by a digit names a register.
-void writeregs(const char* text) {
-    for (const char* p = text; *p != 0; p++) {
-        bool regletter = *p == 'R' && isdigitchar(p[1]) && (p == text || !isidentchar(p[-1]));
-        if (regletter && !optregprefix) continue;
-        writechar(*p);
-    }
-}
-
 // Opens an instruction line: the mnemonic and the operand field.
 void opencode(const char* mnemonic) {
     padtab();

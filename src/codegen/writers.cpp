@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "codegen/codegen.h"
+#include "common/charclass.h"
 #include "common/state.h"
 #include "input/input.h"
 
@@ -17,37 +18,95 @@ void resetcodegen() { outcol = 1; }
 // Writes one character to the output unit without counting it. A file unit is
 // flushed after every newline so that the file is complete up to its last line;
 // a failed flush is handed back as a failed write.
+// The streams are never shared between threads, so their locks are skipped.
 int putoutchar(int ch) {
-    if (outunit == 0) return std::fputc(ch, stdout);
+    if (outunit == 0) return putc_unlocked(ch, stdout);
     FILE* stream = unitstream(outunit);
     if (stream == nullptr) return 0;
-    int result = std::fputc(ch, stream);
+    int result = putc_unlocked(ch, stream);
     if (ch == '\n' && std::fflush(stream) != 0) return 0;
     return result;
 }
 
+namespace {
+
 // The write result, taken as a 16-bit value, must be positive.
-static void checkedput(int ch) {
+void checkedput(int ch) {
     if (static_cast<int16>(putoutchar(ch)) <= 0) writefailed();
 }
 
-void writechar(int ch) {
+void putcounted(int ch) {
     outcol++;
     if (ch == '\n') outcol = 1;
     checkedput(ch);
 }
 
+// The stream of the output unit, or nullptr when its slot holds no file: for
+// the writers of a run of characters, which look it up once for the run.
+FILE* outstream() { return outunit == 0 ? stdout : unitstream(outunit); }
+
+// Writers of a run of characters count the column in col and store it back
+// when they are done, and before a failure is reported; col stays in a
+// register, which outcol, stored through at every character, would not.
+// A character that is not a newline needs no flush: the same bytes, column
+// and failure check as putcounted.
+inline void putplain(FILE* stream, int ch, int16& col) {
+    col++;
+    if (stream == nullptr || static_cast<int16>(putc_unlocked(ch, stream)) <= 0) {
+        outcol = col;
+        writefailed();
+    }
+}
+
+// A newline inside a run: through putcounted, which flushes a file unit.
+inline void putnewline(int16& col) {
+    outcol = col;
+    putcounted('\n');
+    col = outcol;
+}
+
+}  // namespace
+
+void writechar(int ch) { putcounted(ch); }
+
 void writetext(const char* text) {
-    for (; *text != 0; text++) writechar(*text);
+    FILE* stream = outstream();
+    int16 col = outcol;
+    for (; *text != 0; text++) {
+        if (*text == '\n') putnewline(col);
+        else putplain(stream, static_cast<unsigned char>(*text), col);
+    }
+    outcol = col;
+}
+
+// An "R" that starts a word and is followed by a digit names a register: it is
+// dropped unless register numbers are to carry their prefix.
+void writeregs(const char* text) {
+    if (optregprefix) {
+        writetext(text);
+        return;
+    }
+    FILE* stream = outstream();
+    int16 col = outcol;
+    for (const char* p = text; *p != 0; p++) {
+        if (*p == 'R' && isdigitchar(p[1]) && (p == text || !isidentchar(p[-1]))) continue;
+        if (*p == '\n') putnewline(col);
+        else putplain(stream, static_cast<unsigned char>(*p), col);
+    }
+    outcol = col;
 }
 
 void writename(const char* name) {
+    FILE* stream = outstream();
+    int16 col = outcol;
     for (; *name != 0; name++) {
         char ch = *name;
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         else if (ch == '_') ch = '#';
-        writechar(ch);
+        if (ch == '\n') putnewline(col);
+        else putplain(stream, static_cast<unsigned char>(ch), col);
     }
+    outcol = col;
 }
 
 void endline() {
@@ -57,8 +116,15 @@ void endline() {
 
 // Stops are the multiples of 8; the counter wraps to -32768, itself a stop, so this ends.
 void padtab() {
-    do writechar(' ');
-    while (outcol % 8 != 0);
+    FILE* stream = outstream();
+    int16 col = outcol;
+    if (col >= 0 && col < 32760) {   // the stop is known: no wrap on the way
+        for (int n = 8 - col % 8; n > 0; n--) putplain(stream, ' ', col);
+    } else {
+        do putplain(stream, ' ', col);
+        while (col % 8 != 0);
+    }
+    outcol = col;
 }
 
 void writeremark(const char* text) {

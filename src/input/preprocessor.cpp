@@ -55,8 +55,10 @@ void appendmacro(int c) {
 
 // Position just past the zero byte that ends the text starting at position.
 int pastzero(int position) {
-    while (position < macroend && macrobyte(position) != 0) position++;
-    return position + 1;
+    if (position >= macroend) return position + 1;
+    const void* zero = std::memchr(macrotab + position, 0, static_cast<size_t>(macroend - position));
+    int end = zero != nullptr ? static_cast<int>(static_cast<const char*>(zero) - macrotab) : macroend;
+    return end + 1;
 }
 
 // ---- Conditional directives -------------------------------------------------------
@@ -202,6 +204,10 @@ const char* lookupmacro(const char* name) {
     if (macroend == 0) return nullptr;
     int entry = 0;
     while (entry < macroend) {
+        if (name[0] != macrobyte(entry)) {   // the usual case: not this entry
+            entry = pastzero(pastzero(entry));
+            continue;
+        }
         int n = 0;
         while (n < MACRONAME && name[n] == macrobyte(entry + n) && name[n] != 0) n++;
         if (n != 0 && !isidentchar(static_cast<unsigned char>(name[n])) &&

@@ -48,16 +48,27 @@ int rawnextchar() {
     return takechar();
 }
 
-void skipblanks() {
+namespace {
+
+void skipblanksandlines() {
     for (;;) {
-        while (currentchar() != 0) {
-            if (!iswhite(currentchar())) return;
+        for (int c = currentchar(); c != 0; c = currentchar()) {
+            if (!iswhite(c)) return;
             srcpos++;
         }
         if (inifline) return;
         readsrcline();
         if (eofflag) return;
     }
+}
+
+}  // namespace
+
+// Most calls find a token at srcpos already: that case is kept small enough to inline.
+void skipblanks() {
+    int c = currentchar();
+    if (c != 0 && !iswhite(c)) return;
+    skipblanksandlines();
 }
 
 int16 matchtext(const char* text) {
@@ -91,6 +102,7 @@ int16 matchword(int16 maxlen, const char* text, const char* keyword) {
 int16 acceptword(const char* keyword, int16 len) {
     skipblanks();
     if (srcpos < 0 || srcpos >= LINESIZE) return 0;
+    if (srcline[srcpos] != keyword[0]) return 0;   // the parsers try many keywords in turn
     int16 n = matchword(len, srcline + srcpos, keyword);
     if (n == 0) return 0;
     srcpos += n;
