@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "common/charclass.h"
+#include "common/state.h"
 #include "common/types.h"
 
 // ---- File units and line reader ------------------------------------------------
@@ -32,8 +34,20 @@ int peeknext();
 int takechar();
 int nextchar();
 int rawnextchar();
-void skipblanks();
-int16 matchtext(const char* text);
+// skipblanks and matchtext run for nearly every character the parsers look at:
+// the usual case, a token already at srcpos that is not the one sought, is
+// decided here without a call.
+void skipblanksandlines();
+inline void skipblanks() {
+    int c = srcpos >= 0 && srcpos < LINESIZE ? static_cast<unsigned char>(srcline[srcpos]) : 0;
+    if (c != 0 && !iswhite(c)) return;
+    skipblanksandlines();
+}
+int16 matchtextat(const char* text);
+inline int16 matchtext(const char* text) {
+    if (srcpos < 0 || srcpos >= LINESIZE || text[0] == 0 || srcline[srcpos] != text[0]) return 0;
+    return matchtextat(text);
+}
 int16 accepttext(const char* text);
 int16 matchword(int16 maxlen, const char* text, const char* keyword);
 int16 acceptword(const char* keyword, int16 len);

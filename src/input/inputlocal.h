@@ -1,6 +1,7 @@
 // State shared by the files of the source-input subsystem only.
 #pragma once
 
+#include "common/state.h"
 #include "common/types.h"
 
 // 1 while readactiveline runs: skipblanks then stays on the current line.
@@ -10,7 +11,10 @@ extern int16 ppenabled;
 
 // The byte at srcpos as an unsigned value; 0 at the end of the line, and for
 // a position that lies outside the line buffer.
-int currentchar();
+inline int currentchar() {
+    if (srcpos < 0 || srcpos >= LINESIZE) return 0;
+    return static_cast<unsigned char>(srcline[srcpos]);
+}
 
 void resetunits();
 void resetpreprocessor();

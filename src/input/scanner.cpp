@@ -17,11 +17,6 @@ void advance() {
 
 }  // namespace
 
-int currentchar() {
-    if (srcpos < 0 || srcpos >= LINESIZE) return 0;
-    return static_cast<unsigned char>(srcline[srcpos]);
-}
-
 int peeknext() {
     if (currentchar() == 0) return 0;
     if (srcpos + 1 >= LINESIZE) return 0;
@@ -48,8 +43,6 @@ int rawnextchar() {
     return takechar();
 }
 
-namespace {
-
 void skipblanksandlines() {
     for (;;) {
         for (int c = currentchar(); c != 0; c = currentchar()) {
@@ -62,16 +55,7 @@ void skipblanksandlines() {
     }
 }
 
-}  // namespace
-
-// Most calls find a token at srcpos already: that case is kept small enough to inline.
-void skipblanks() {
-    int c = currentchar();
-    if (c != 0 && !iswhite(c)) return;
-    skipblanksandlines();
-}
-
-int16 matchtext(const char* text) {
+int16 matchtextat(const char* text) {
     if (text[0] == 0 || srcpos < 0 || srcpos >= LINESIZE) return 0;
     const char* line = srcline + srcpos;
     int n = 0;

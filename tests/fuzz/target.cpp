@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const uint8_t* replies = nullptr;
     size_t replysize = 0;
-    auto mark = static_cast<const uint8_t*>(memmem(data, size, REPLYMARK, sizeof REPLYMARK - 1));
+    auto mark = size == 0 ? nullptr
+                          : static_cast<const uint8_t*>(memmem(data, size, REPLYMARK, sizeof REPLYMARK - 1));
     if (mark != nullptr) {
         replies = mark + (sizeof REPLYMARK - 1);
         replysize = size - static_cast<size_t>(replies - data);
