@@ -74,8 +74,8 @@ void emitlabel(int16 n) {
 }
 
 void emitjump(int16 n) {
-    char remark[32];
-    std::snprintf(remark, sizeof remark, "*   Jump to C$%d", n);
+    char remark[32] = "";
+    if (optcomments) std::snprintf(remark, sizeof remark, "*   Jump to C$%d", n);   // only -a shows it
     opencode("B");
     writetext("@C$");
     writesigned(n);

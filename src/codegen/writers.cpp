@@ -143,10 +143,10 @@ static int16 writedigits(unsigned value, unsigned base) {
         buf[count++] = digits[value % base];
         value /= base;
     } while (value != 0);
-    for (int16 i = count; i > 0; i--) {
-        outcol++;
-        checkedput(buf[i - 1]);
-    }
+    FILE* stream = outstream();
+    int16 col = outcol;
+    for (int16 i = count; i > 0; i--) putplain(stream, static_cast<unsigned char>(buf[i - 1]), col);
+    outcol = col;
     return count;
 }
 

@@ -26,6 +26,7 @@ int16 cursym = LOCALENTRIES;
 int16 hashstart, nlocals;
 
 char macrotab[MACROBYTES];
+char macroseen[256];
 int16 macroend;
 
 int16 littab[LITCELLS];
@@ -49,6 +50,7 @@ void resetcommonstate() {
     cursym = LOCALENTRIES;   // just past the end of the local table
     hashstart = nlocals = 0;
     std::memset(macrotab, 0, sizeof macrotab);
+    std::memset(macroseen, 0, sizeof macroseen);
     macroend = 0;
     std::memset(littab, 0, sizeof littab);
     litcount = poollabel = 0;

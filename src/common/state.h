@@ -71,6 +71,9 @@ extern int16 nlocals;
 // ---- Macro table ----------------------------------------------------------------------
 extern char macrotab[MACROBYTES];
 extern int16 macroend;
+// 1 for every byte value stored in macrotab since it was cleared: a word whose
+// first character is not among them names no macro, and is not searched for.
+extern char macroseen[256];
 
 // ---- Literal pool ---------------------------------------------------------------------
 extern int16 littab[LITCELLS];

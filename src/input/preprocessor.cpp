@@ -50,6 +50,7 @@ int macrobyte(int position) {
 
 void appendmacro(int c) {
     macrotab[macroend] = static_cast<char>(c);
+    macroseen[static_cast<unsigned char>(c)] = 1;
     if (macroend < MACROLAST) macroend++;
 }
 
@@ -201,7 +202,7 @@ void readsrcline() {
 }
 
 const char* lookupmacro(const char* name) {
-    if (macroend == 0) return nullptr;
+    if (macroend == 0 || !macroseen[static_cast<unsigned char>(name[0])]) return nullptr;
     int entry = 0;
     while (entry < macroend) {
         if (name[0] != macrobyte(entry)) {   // the usual case: not this entry
