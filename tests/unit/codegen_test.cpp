@@ -129,6 +129,23 @@ TEST(Writers, PadtabGoesToTheNextMultipleOfEight) {
     }
 }
 
+// A line long enough to wrap the 16-bit counter: -32768 is itself a stop.
+TEST(Writers, PadtabAtTheTopOfTheCounter) {
+    struct Case { int16 start; size_t blanks; int16 end; };
+    const Case cases[] = {{32759, 1, 32760}, {32760, 8, -32768}, {32765, 3, -32768}, {32767, 1, -32768},
+                          {-32767, 7, -32760}, {-8, 8, 0}, {-3, 3, 0}};
+    for (const Case& c : cases) {
+        int16 col = 0;
+        std::string text = emitted([&] {
+            outcol = c.start;
+            padtab();
+            col = outcol;
+        });
+        EXPECT_EQ(text, std::string(c.blanks, ' ')) << c.start;
+        EXPECT_EQ(col, c.end) << c.start;
+    }
+}
+
 TEST(Writers, NewlineInsideATextStartsTheColumnsAgain) {
     std::string text = emitted([] {
         writetext("copied line\n");
