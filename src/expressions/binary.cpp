@@ -44,9 +44,9 @@ const BinaryOperator multiplyops[] = {
 // The operator of the table at srcpos (after blanks), or nullptr.
 const BinaryOperator* matchoperator(const BinaryOperator* ops) {
     skipblanks();
-    char c = srcpos >= 0 && srcpos < LINESIZE ? srcline[srcpos] : 0;
+    int c = currentchar();
     for (; ops->text; ops++) {
-        if (ops->text[0] != c) continue;   // most tries fail here, without a call
+        if (static_cast<unsigned char>(ops->text[0]) != c) continue;   // most tries fail here, without a call
         if (matchtext(ops->text) && !(ops->longer && matchtext(ops->longer))) return ops;
     }
     return nullptr;

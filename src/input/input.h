@@ -37,9 +37,15 @@ int rawnextchar();
 // skipblanks and matchtext run for nearly every character the parsers look at:
 // the usual case, a token already at srcpos that is not the one sought, is
 // decided here without a call.
+// The byte at srcpos as an unsigned value; 0 at the end of the line, and for
+// a position that lies outside the line buffer.
+inline int currentchar() {
+    if (srcpos < 0 || srcpos >= LINESIZE) return 0;
+    return static_cast<unsigned char>(srcline[srcpos]);
+}
 void skipblanksandlines();
 inline void skipblanks() {
-    int c = srcpos >= 0 && srcpos < LINESIZE ? static_cast<unsigned char>(srcline[srcpos]) : 0;
+    int c = currentchar();
     if (c != 0 && !iswhite(c)) return;
     skipblanksandlines();
 }
