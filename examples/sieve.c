@@ -9,8 +9,11 @@
 #define LIMIT   30000   /* the table covers the numbers 0 to 29999 */
 #define NBOUND  5
 
-char comp[LIMIT];       /* comp[n] is 1 once n is known to be composite;
-                           globals start at zero */
+/* comp[n] is 1 once n is known to be composite.  kestrel reserves a
+   global without an initialiser with BSS, and what that space holds
+   at the start is up to the loader (kestrel-run's simulator clears
+   all memory), so sieve() clears the table itself. */
+char comp[LIMIT];
 
 /* The bounds of the counts.  A loop with n = n * 10 would not do: every
    value is 16 bits, so 10000 * 10 wraps round to -31072, which is
@@ -51,6 +54,8 @@ int n, w;
 sieve()
 {
         int p, m;
+        for (m = 2; m < LIMIT; m++)
+                comp[m] = 0;
         comp[0] = comp[1] = 1;
         for (p = 2; p * p < LIMIT; p++)
                 if (!comp[p])
