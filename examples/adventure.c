@@ -13,7 +13,7 @@
 #define NDIRS   6
 #define NOBJS   3
 #define NVERBS  12
-#define CARRIED -1      /* the place of a thing in the player's hands */
+#define HELD    -1      /* the place of a thing in the player's hands */
 
 /* rooms */
 #define HALL    0
@@ -63,7 +63,7 @@ int exits[NROOMS][NDIRS] = {
 
 char *oname[] = {"lamp", "key", "apple"};
 char *odesc[] = {"a brass lamp", "an iron key", "a red apple"};
-int oplace[NOBJS] = {KITCHN, CELLAR, GARDEN};   /* a room or CARRIED */
+int oplace[NOBJS] = {KITCHN, CELLAR, GARDEN};   /* a room or HELD */
 
 char *vname[] = {"go", "look", "l", "take", "get", "drop",
                  "inventory", "inv", "i", "help", "quit", "q"};
@@ -179,7 +179,7 @@ char *w;
    The value of && is true or 0, and only its truth is used. */
 dark()
 {
-        return here == CELLAR && oplace[LAMP] != CARRIED
+        return here == CELLAR && oplace[LAMP] != HELD
                 && oplace[LAMP] != here;
 }
 
@@ -219,7 +219,7 @@ int d;
                 return;
         }
         if (here == GARDEN && d == NORTH && !gate) {
-                if (oplace[KEY] != CARRIED) {
+                if (oplace[KEY] != HELD) {
                         puts("The gate is locked.");
                         return;
                 }
@@ -238,7 +238,7 @@ take()
         k = objnum(noun);
         if (*noun == 0)
                 puts("Take what?");
-        else if (k >= 0 && oplace[k] == CARRIED)
+        else if (k >= 0 && oplace[k] == HELD)
                 puts("You already have it.");
         else if (dark())
                 puts("It is too dark to find anything.");
@@ -247,7 +247,7 @@ take()
                 prints(noun);
                 puts(" here.");
         } else {
-                oplace[k] = CARRIED;
+                oplace[k] = HELD;
                 prints("You take ");
                 prints(odesc[k]);
                 puts(".");
@@ -261,7 +261,7 @@ drop()
         k = objnum(noun);
         if (*noun == 0)
                 puts("Drop what?");
-        else if (k < 0 || oplace[k] != CARRIED) {
+        else if (k < 0 || oplace[k] != HELD) {
                 prints("You have no ");
                 prints(noun);
                 puts(".");
@@ -279,7 +279,7 @@ invent()
         int k, n;
         n = 0;
         for (k = 0; k < NOBJS; k++)
-                if (oplace[k] == CARRIED) {
+                if (oplace[k] == HELD) {
                         if (n++ == 0)
                                 puts("You are carrying:");
                         prints("  ");
