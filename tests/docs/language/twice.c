@@ -1,0 +1,9 @@
+/* twice.c: defines twice and base, and exports them */
+entry twice, base;
+int base = 20;
+
+twice(n)
+int n;
+{
+	return n * 2 + 1;
+}
