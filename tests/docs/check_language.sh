@@ -157,6 +157,13 @@ for n in 2047 2048; do
 done
 limit "Values of an int initialiser" 2047 init2047.c init2048.c
 
+for n in 4094 4095; do
+  { printf 'char a[%d] = {1' $n
+    for i in $(seq 2 $n); do printf ','; [ $((i % 25)) = 0 ] && echo; printf '1'; done
+    echo '};'; } > chars$n.c
+done
+limit "Values of a char initialiser" 4094 chars4094.c chars4095.c
+
 for n in 19 20; do
   { echo "main()"; echo "{"; for i in $(seq 1 $n); do echo "	while (1)"; done
     echo "		break;"; echo "}"; } > loops$n.c
