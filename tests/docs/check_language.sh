@@ -30,9 +30,13 @@ complain() { echo "--- $*"; fail=1; }
 [ -f "$doc" ] || { echo "--- $doc is missing"; exit 1; }
 
 # compile FILE (relative to $work): console into FILE.con, output into FILE.out, the
-# messages of the reports into FILE.got, one a line.
+# messages of the reports into FILE.got, one a line. kestrel must end with status 0 and
+# write nothing on the console beyond its own texts.
 compile() {
   (cd "$work" && "$kestrel" -i"$1" < /dev/null > "$1.out" 2> "$1.con")
+  local status=$?
+  [ $status = 0 ] || complain "$1: kestrel ended with status $status"
+  grep -E 'runtime error|Sanitizer' "$work/$1.con" && complain "$1: a sanitizer report"
   sed -n 's/^!! Error : //p' "$work/$1.con" > "$work/$1.got"
 }
 
