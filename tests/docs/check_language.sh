@@ -98,9 +98,9 @@ for keyfile in "$work"/case*.key; do
     fi
   fi
   # the document's row for the case states the first report
-  rows=$(sed 's/\\|/|/g' "$doc" | grep -F -- "$key")   # a table cell writes | as \|
+  rows=$(sed 's/\\|/|/g' "$doc" | grep '^|' | grep -F -- "$key")   # a table cell writes | as \|
   if [ -z "$rows" ]; then
-    complain "case $key: no line of docs/language.md holds $key"
+    complain "case $key: no table row of docs/language.md holds $key"
   elif [ "$first" = "(no report)" ]; then
     grep -qF "no report" <<< "$rows" || complain "case $key: its row in docs/language.md does not say \"no report\""
   else
