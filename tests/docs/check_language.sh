@@ -154,18 +154,15 @@ for last in aaaaaa aaaaaaa; do
 done
 limit "Strings of one function" 4094 pool6.c pool7.c
 
-for n in 2047 2048; do
-  { printf 'int a[%d] = {1' $n
-    for i in $(seq 2 $n); do printf ','; [ $((i % 25)) = 0 ] && echo; printf '1'; done
-    echo '};'; } > init$n.c
-done
+# initlist TYPE N FILE: a global array of N elements, each initialised to 1
+initlist() {
+  { printf '%s a[%d] = {1' "$1" "$2"
+    for i in $(seq 2 "$2"); do printf ','; [ $((i % 25)) = 0 ] && echo; printf '1'; done
+    echo '};'; } > "$3"
+}
+initlist int 2047 init2047.c; initlist int 2048 init2048.c
 limit "Values of an int initialiser" 2047 init2047.c init2048.c
-
-for n in 4094 4095; do
-  { printf 'char a[%d] = {1' $n
-    for i in $(seq 2 $n); do printf ','; [ $((i % 25)) = 0 ] && echo; printf '1'; done
-    echo '};'; } > chars$n.c
-done
+initlist char 4094 chars4094.c; initlist char 4095 chars4095.c
 limit "Values of a char initialiser" 4094 chars4094.c chars4095.c
 
 for n in 19 20; do
