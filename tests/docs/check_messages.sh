@@ -7,7 +7,8 @@
 # The document's entries are "### " headings, each exactly the text kestrel writes. An
 # entry is followed by one or more example blocks, whose info string is "c example",
 # optionally with the arguments to run kestrel with (default -iprog.c -oprog.s; the block
-# is written to prog.c; "<prog.c" makes it the standard input). After an example may come
+# is written to prog.c; "<prog.c" makes it the standard input; "status=N" is the exit
+# status the run must end with, 0 when not given). After an example may come
 # a "text stdin" block (the reply lines; default none), a "text console" and a "text stdout"
 # block (the whole console text, the whole standard output) and an "asm excerpt" block (lines that must stand together in
 # the output). An example must make kestrel write its entry's text: a report as its
@@ -124,10 +125,17 @@ for source in "$work"/*.c; do
   [ -f "$n.stdin" ] && stdin=$n.stdin
   read -r -a args < "$n.args"
   kargs=()
+  want=0
   for a in "${args[@]}"; do
-    if [ "$a" = "<prog.c" ]; then stdin=$run/prog.c; else kargs+=("$a"); fi
+    case $a in
+      "<prog.c") stdin=$run/prog.c ;;
+      status=*) want=${a#status=} ;;
+      *) kargs+=("$a") ;;
+    esac
   done
   (cd "$run" && "$kestrel" "${kargs[@]}" < "$stdin" > stdout 2> console)
+  status=$?
+  [ "$status" = "$want" ] || complain "$where: exit status $status, expected $want"
   output=$run/stdout
   [ -f "$run/prog.s" ] && output=$run/prog.s
   if [ -n "$text" ]; then
