@@ -20,6 +20,24 @@ std::string faultmessage(const RunResult& result) {
     return "";
 }
 
+namespace {
+
+// LDCR and STCR by their bit count (16 for a count field of 0).
+unsigned crutime(bool load, unsigned count) {
+    if (load) return 20 + 2 * count;
+    if (count <= 7) return 42;
+    if (count == 8) return 44;
+    return count == 16 ? 60 : 58;
+}
+
+// Format VI by operation, BLWP to ABS; ABS takes 2 more for a negative operand.
+constexpr unsigned ksingletime[] = {26, 8, 8, 10, 12, 10, 10, 10, 10, 10, 12, 10, 10, 12};
+
+// Format VIII by operation, LI to LIMI.
+constexpr unsigned kimmediatetime[] = {12, 14, 14, 14, 14, 8, 8, 10, 16};
+
+}  // namespace
+
 // ---- status bits ----
 
 void Cpu::setlae(uint16_t value) {
@@ -94,16 +112,20 @@ uint16_t Cpu::fetch() {
 }
 
 // The effective address of a general operand; auto-increment adds 1 for bytes, 2 for words.
+// Each mode adds its address time: register 0, indirect 4, symbolic and indexed 8,
+// auto-increment 6 for a byte operand and 8 for a word.
 uint16_t Cpu::operandaddress(unsigned t, unsigned r, bool byte) {
     uint16_t ra = regaddress(r);
     switch (t) {
     case 0: return ra;
-    case 1: return mem_.readword(ra);
+    case 1: cycles += 4; return mem_.readword(ra);
     case 2: {
+        cycles += 8;
         uint16_t base = fetch();
         return r == 0 ? base : static_cast<uint16_t>(base + mem_.readword(ra));
     }
     default: {
+        cycles += byte ? 6 : 8;
         uint16_t address = mem_.readword(ra);
         mem_.writeword(ra, static_cast<uint16_t>(address + (byte ? 1 : 2)));
         return address;
@@ -131,7 +153,8 @@ void Cpu::contextswitch(uint16_t newwp, uint16_t newpc) {
 
 Stop Cpu::step() {
     uint16_t word;
-    if (pendingx_) {
+    bool viax = pendingx_;
+    if (viax) {
         pendingx_ = false;
         word = xword_;
     } else {
@@ -143,6 +166,8 @@ Stop Cpu::step() {
         word = fetch();
     }
     Stop stop = execute(word);
+    // The X has already fetched this word: its time is the instruction's own less the fetch.
+    if (viax) cycles -= 4;
     if (stop != Stop::None) {
         faultpc_ = instrpc_;
         faultword_ = word;
@@ -153,10 +178,12 @@ Stop Cpu::step() {
 RunResult Cpu::run(uint64_t limit, const std::function<void()>& before) {
     RunResult result;
     result.limit = limit;
+    uint64_t startcycles = cycles;
     while (result.executed < limit) {
         if (before) before();
         Stop stop = step();
         ++result.executed;
+        result.cycles = cycles - startcycles;
         if (stop != Stop::None) {
             result.stop = stop;
             result.pc = faultpc_;
@@ -187,24 +214,31 @@ Stop Cpu::execute(uint16_t word) {
         jump(word);
         return Stop::None;
     }
-    if (word >= 0x0C00) return Stop::Illegal;
+    if (word >= 0x0C00) return illegal();
     if (word >= 0x0800) {
         shift(word);
         return Stop::None;
     }
-    if (word >= 0x0780) return Stop::Illegal;
+    if (word >= 0x0780) return illegal();
     if (word >= 0x0400) return singleoperand(word);
     if (word >= 0x0340) return control(word);
-    if (word >= 0x0320) return Stop::Illegal;
+    if (word >= 0x0320) return illegal();
     if (word >= 0x0200) {
         immediate(word);
         return Stop::None;
     }
+    return illegal();
+}
+
+// An undefined word takes the time of its decoding.
+Stop Cpu::illegal() {
+    cycles += 6;
     return Stop::Illegal;
 }
 
-// Format I: SZC S C A MOV SOC and their byte forms.
+// Format I: SZC S C A MOV SOC and their byte forms, 14 cycles each before addressing.
 void Cpu::dualoperand(uint16_t word) {
+    cycles += 14;
     bool byte = (word & 0x1000) != 0;
     unsigned op = word >> 13;  // 2 SZC, 3 S, 4 C, 5 A, 6 MOV, 7 SOC
     uint16_t sa = operandaddress((word >> 4) & 3, word & 15, byte);
@@ -262,6 +296,7 @@ void Cpu::dualregister(uint16_t word) {
     unsigned s = word & 15;
     switch (op) {
     case 3: {  // XOP: BLWP through the vector at >0040 + 4n; R11 gets the operand's address
+        cycles += 36;
         uint16_t sa = operandaddress(ts, s, false);
         uint16_t vector = static_cast<uint16_t>(0x0040 + 4 * d);
         contextswitch(mem_.readword(vector), mem_.readword(static_cast<uint16_t>(vector + 2)));
@@ -273,6 +308,7 @@ void Cpu::dualregister(uint16_t word) {
     case 5: {  // LDCR, STCR: the CRU reads as zeros and takes what is written
         unsigned count = d == 0 ? 16 : d;
         bool byte = count <= 8;
+        cycles += crutime(op == 4, count);
         uint16_t sa = operandaddress(ts, s, byte);
         if (op == 4) {
             if (byte) {
@@ -294,6 +330,7 @@ void Cpu::dualregister(uint16_t word) {
     }
     default: break;
     }
+    if (op != 7) cycles += op == 6 ? 52 : 14;  // MPY; COC, CZC, XOR (DIV's time is below)
     uint16_t source = mem_.readword(operandaddress(ts, s, false), true);
     uint16_t dest = reg(d);
     switch (op) {
@@ -312,10 +349,13 @@ void Cpu::dualregister(uint16_t word) {
         break;
     }
     default: {  // DIV: Rd:Rd+1 / source; overflow when the quotient needs more than 16 bits
+        // 16 cycles when it overflows; else 92 to 124 by the data, counted as 124
         if (source <= dest) {
+            cycles += 16;
             setbit(kstOV, true);
             break;
         }
+        cycles += 124;
         uint32_t dividend = uint32_t{dest} << 16 | mem_.readword(regaddress(d + 1));
         mem_.writeword(regaddress(d), static_cast<uint16_t>(dividend / source));
         mem_.writeword(regaddress(d + 1), static_cast<uint16_t>(dividend % source));
@@ -330,8 +370,14 @@ void Cpu::shift(uint16_t word) {
     unsigned op = (word >> 8) & 3;
     unsigned count = (word >> 4) & 15;
     unsigned w = word & 15;
-    if (count == 0) count = reg(0) & 15;
-    if (count == 0) count = 16;
+    // 12 + 2 per bit; a count taken from R0 costs 8 more, 52 in all for 16
+    if (count == 0) {
+        count = reg(0) & 15;
+        if (count == 0) count = 16;
+        cycles += 20 + 2 * count;
+    } else {
+        cycles += 12 + 2 * count;
+    }
     uint16_t v = reg(w);
     uint16_t r = 0;
     bool carry = false;
@@ -366,6 +412,7 @@ void Cpu::shift(uint16_t word) {
 // Format VI: BLWP B X CLR NEG INV INC INCT DEC DECT BL SWPB SETO ABS.
 Stop Cpu::singleoperand(uint16_t word) {
     unsigned op = (word >> 6) - 0x10;
+    cycles += ksingletime[op];
     uint16_t sa = operandaddress((word >> 4) & 3, word & 15, false);
     switch (op) {
     case 0:  // BLWP
@@ -399,6 +446,7 @@ Stop Cpu::singleoperand(uint16_t word) {
     case 9: mem_.writeword(sa, subtract(v, 2)); break;   // DECT
     case 11: mem_.writeword(sa, static_cast<uint16_t>(v << 8 | v >> 8)); break;  // SWPB
     default:  // ABS: the status compares the old value with zero
+        if (static_cast<int16_t>(v) < 0) cycles += 2;
         setlae(v);
         setbit(kstC, false);
         setbit(kstOV, v == 0x8000);
@@ -412,6 +460,7 @@ Stop Cpu::singleoperand(uint16_t word) {
 void Cpu::immediate(uint16_t word) {
     unsigned op = (word >> 5) - 0x10;
     unsigned w = word & 15;
+    cycles += kimmediatetime[op];
     switch (op) {
     case 5: setreg(w, wp); return;  // STWP
     case 6: setreg(w, st); return;  // STST
@@ -434,7 +483,9 @@ void Cpu::immediate(uint16_t word) {
 // Format VII: IDLE RSET RTWP CKON CKOF LREX. Nothing outside the processor answers the
 // external instructions, so they do nothing; IDLE would wait for ever.
 Stop Cpu::control(uint16_t word) {
-    switch ((word >> 5) - 0x1A) {
+    unsigned op = (word >> 5) - 0x1A;
+    cycles += op == 2 ? 14 : 12;  // RTWP; the others
+    switch (op) {
     case 0: return Stop::Idle;
     case 1: st = static_cast<uint16_t>(st & ~kstmask); break;  // RSET
     case 2: {                                                   // RTWP
@@ -470,9 +521,10 @@ void Cpu::jump(uint16_t word) {
     case 0xA: taken = !lgt && !eq; break;            // JL
     case 0xB: taken = lgt && !eq; break;             // JH
     case 0xC: taken = st & kstOP; break;             // JOP
-    case 0xF: setbit(kstEQ, false); return;          // TB
-    default: return;                                 // SBO, SBZ
+    case 0xF: cycles += 12; setbit(kstEQ, false); return;  // TB
+    default: cycles += 12; return;                         // SBO, SBZ
     }
+    cycles += taken ? 10 : 8;
     if (taken) pc = static_cast<uint16_t>(pc + 2 * static_cast<int8_t>(word & 0xFF));
 }
 

@@ -28,6 +28,7 @@ struct RunResult {
     uint16_t pc = 0;        // faults: the address of the instruction
     uint16_t word = 0;      // Illegal: the instruction word
     uint64_t executed = 0;  // instructions executed
+    uint64_t cycles = 0;    // clock cycles of the run (see Cpu::cycles)
     uint64_t limit = 0;
 };
 
@@ -41,6 +42,11 @@ public:
     uint16_t pc = 0;
     uint16_t wp = 0;
     uint16_t st = 0;
+
+    // Clock cycles of the instructions executed so far, by the data manual's execution
+    // times with no wait states: each instruction's base time, plus the time of its source
+    // and destination addressing. DIV without overflow counts its longest time, 124.
+    uint64_t cycles = 0;
 
     // Instructions may be fetched only from [begin, end) and from the current workspace.
     void setimage(uint16_t begin, uint16_t end) {
@@ -72,6 +78,7 @@ private:
     bool executable(uint16_t address) const;
 
     Stop execute(uint16_t word);
+    Stop illegal();
     void dualoperand(uint16_t word);
     void dualregister(uint16_t word);
     void shift(uint16_t word);
