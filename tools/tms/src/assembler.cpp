@@ -90,8 +90,10 @@ struct Assembler::Unit {
     std::set<std::string> refs;
     std::vector<Statement> statements;
     std::vector<std::pair<std::string, int>> pending;  // labels waiting for the next address
-    uint16_t base = 0;
-    uint16_t end = 0;
+    uint32_t base = 0;
+    uint32_t end = 0;  // past the device when the program does not fit
+    uint32_t code = 0;
+    bool ended = false;  // END seen: the rest of the file is not read
 };
 
 namespace {
@@ -182,12 +184,22 @@ void Assembler::error(const Unit& unit, int line, const std::string& message) {
 bool Assembler::assemble() {
     uint32_t base = kloadaddress;
     for (Unit& unit : units_) {
-        pass1(unit, static_cast<uint16_t>(base));
+        pass1(unit, base);
         base = (unit.end + 1u) & ~1u;
+        image_.files.push_back({unit.name, unit.code, unit.end - unit.base - unit.code});
     }
-    image_.end = units_.empty() ? kloadaddress : units_.back().end;
-    link();
-    for (Unit& unit : units_) pass2(unit);
+    if (overflowunit_ != nullptr) {
+        // Reported once, at the first statement that does not fit; nothing is placed.
+        uint32_t end = units_.back().end;
+        error(*overflowunit_, overflowline_,
+              "the program does not fit below " + hexword(kdevicebase) + " (it needs " +
+                  std::to_string(end - kloadaddress) + " bytes from " + hexword(kloadaddress) +
+                  ", the room there is " + std::to_string(kdevicebase - kloadaddress) + ")");
+    } else {
+        image_.end = units_.empty() ? kloadaddress : static_cast<uint16_t>(units_.back().end);
+        link();
+        for (Unit& unit : units_) pass2(unit);
+    }
     std::stable_sort(errors_.begin(), errors_.end(), [this](const AsmError& a, const AsmError& b) {
         auto index = [this](const std::string& file) {
             for (size_t i = 0; i < units_.size(); ++i)
@@ -200,13 +212,13 @@ bool Assembler::assemble() {
     return errors_.empty();
 }
 
-void Assembler::pass1(Unit& unit, uint16_t base) {
+void Assembler::pass1(Unit& unit, uint32_t base) {
     unit.base = base;
     uint32_t lc = base;
     for (size_t i = 0; i < unit.lines.size(); ++i) {
         int line = static_cast<int>(i + 1);
         try {
-            if (!unit.statements.empty() && unit.statements.back().directive == Directive::End) break;
+            if (unit.ended) break;
             statement1(unit, line, lc);
         } catch (const LineError& e) {
             error(unit, line, e.what());
@@ -214,7 +226,7 @@ void Assembler::pass1(Unit& unit, uint16_t base) {
     }
     for (const auto& [label, line] : unit.pending) unit.symbols[label] = {static_cast<uint16_t>(lc), line};
     unit.pending.clear();
-    unit.end = static_cast<uint16_t>(lc);
+    unit.end = lc;
 }
 
 void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
@@ -326,12 +338,15 @@ void Assembler::statement1(Unit& unit, int line, uint32_t& lc) {
         }
     }
     st.address = static_cast<uint16_t>(lc);
-    if (lc + size > kdevicebase) {
-        lc = kdevicebase;
-        throw LineError("the program does not fit below " + hexword(kdevicebase));
+    if (lc + size > kdevicebase && overflowunit_ == nullptr) {
+        overflowunit_ = &unit;
+        overflowline_ = line;
     }
     lc += size;
-    unit.statements.push_back(std::move(st));
+    if (st.op) unit.code += size;
+    if (st.directive == Directive::End) unit.ended = true;
+    // Past the device the count goes on, for the size in the report, but nothing is kept.
+    if (overflowunit_ == nullptr) unit.statements.push_back(std::move(st));
 }
 
 void Assembler::link() {

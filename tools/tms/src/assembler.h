@@ -29,11 +29,20 @@ struct AsmError {
 // "FILE:LINE: message: text"
 std::string formaterror(const AsmError& error);
 
+// What one file places in the image: instructions are code; DATA, BYTE, TEXT, BSS and the
+// bytes skipped to align are data.
+struct FileBytes {
+    std::string name;
+    uint32_t code = 0;
+    uint32_t data = 0;
+};
+
 struct Image {
     std::vector<uint8_t> memory = std::vector<uint8_t>(0x10000);
     uint16_t begin = kloadaddress;
     uint16_t end = kloadaddress;               // one past the last byte placed
     std::map<std::string, uint16_t> globals;   // the DEF'd symbols of all files
+    std::vector<FileBytes> files;              // in the order of placement
     std::optional<uint16_t> symbol(const std::string& name) const;
 };
 
@@ -61,7 +70,7 @@ private:
     struct Unit;
     struct Statement;
 
-    void pass1(Unit& unit, uint16_t base);
+    void pass1(Unit& unit, uint32_t base);
     void statement1(Unit& unit, int line, uint32_t& lc);
     void link();
     void pass2(Unit& unit);
@@ -71,6 +80,9 @@ private:
     std::vector<Unit> units_;
     std::vector<AsmError> errors_;
     Image image_;
+    // The first statement that does not fit below the device, if one does not.
+    const Unit* overflowunit_ = nullptr;
+    int overflowline_ = 0;
 };
 
 }  // namespace tms
