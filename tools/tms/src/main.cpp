@@ -1,7 +1,8 @@
 // kestrel-tms: assembles TMS9900 source files into one memory image and runs it.
 //
 //   kestrel-tms asm FILE.s...                       assemble and report errors
-//   kestrel-tms run [--limit N] [--trace] FILE.s... assemble and run from START
+//   kestrel-tms run [--limit N] [--trace] [--stats] FILE.s...
+//                                                   assemble and run from START
 //
 // Exit status: the program's own for "run"; 126 for assembly errors (and usage errors),
 // nothing run; 125 for a run-time fault.
@@ -27,7 +28,15 @@ constexpr uint64_t kdefaultlimit = 200000000;
 
 int usage(std::ostream& out = std::cerr) {
     out << "usage: kestrel-tms asm FILE.s...\n"
-                 "       kestrel-tms run [--limit N] [--trace] FILE.s...\n";
+           "       kestrel-tms run [--limit N] [--trace] [--stats] FILE.s...\n"
+           "  asm assembles and links the files; run also runs them from START.\n"
+           "  --limit N  stop the run after N instructions (default 200000000)\n"
+           "  --trace    write each instruction to standard error before it runs\n"
+           "  --stats    after the run, write to standard error the instructions executed,\n"
+           "             the clock cycles by the TMS9900 data manual's times with no wait\n"
+           "             states, and the code and data bytes of the program and of the\n"
+           "             library (the first of two or more files), one \"stats NAME VALUE\"\n"
+           "             line each\n";
     return kstatuserror;
 }
 
@@ -47,7 +56,24 @@ void trace(const tms::Cpu& cpu) {
               << "  " << tms::hexword(word) << "  " << (op ? op->name : "(illegal)") << '\n';
 }
 
-int run(const tms::Image& image, uint64_t limit, bool tracing) {
+// The figures of --stats, one "stats NAME VALUE" line each in a fixed order. With two or
+// more files the first is the library, as kestrel-run and the documented commands give it.
+void stats(const tms::Image& image, const tms::RunResult& result) {
+    uint32_t bytes[2][2] = {};  // [library][data]
+    for (size_t i = 0; i < image.files.size(); ++i) {
+        bool library = i == 0 && image.files.size() > 1;
+        bytes[library][0] += image.files[i].code;
+        bytes[library][1] += image.files[i].data;
+    }
+    std::cerr << "stats instructions " << result.executed << '\n'
+              << "stats cycles " << result.cycles << '\n'
+              << "stats program-code " << bytes[0][0] << '\n'
+              << "stats program-data " << bytes[0][1] << '\n'
+              << "stats library-code " << bytes[1][0] << '\n'
+              << "stats library-data " << bytes[1][1] << '\n';
+}
+
+int run(const tms::Image& image, uint64_t limit, bool tracing, bool counting) {
     auto start = image.symbol("START");
     if (!start) {
         std::cerr << "kestrel-tms: no file DEFs START\n";
@@ -61,9 +87,9 @@ int run(const tms::Image& image, uint64_t limit, bool tracing) {
     cpu.pc = *start;
     tms::RunResult result = tracing ? cpu.run(limit, [&cpu] { trace(cpu); }) : cpu.run(limit);
     console.flush();
-    if (result.stop == tms::Stop::Exited) return result.status;
-    std::cerr << tms::faultmessage(result) << '\n';
-    return kstatusfault;
+    if (result.stop != tms::Stop::Exited) std::cerr << tms::faultmessage(result) << '\n';
+    if (counting) stats(image, result);
+    return result.stop == tms::Stop::Exited ? result.status : kstatusfault;
 }
 
 }  // namespace
@@ -81,6 +107,7 @@ int main(int argc, char** argv) {
 
     uint64_t limit = kdefaultlimit;
     bool tracing = false;
+    bool counting = false;
     std::vector<std::string> files;
     for (size_t i = 1; i < args.size(); ++i) {
         if (command == "run" && args[i] == "--limit" && i + 1 < args.size()) {
@@ -93,6 +120,8 @@ int main(int argc, char** argv) {
             }
         } else if (command == "run" && args[i] == "--trace") {
             tracing = true;
+        } else if (command == "run" && args[i] == "--stats") {
+            counting = true;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
             return usage();
         } else {
@@ -115,5 +144,5 @@ int main(int argc, char** argv) {
         return kstatuserror;
     }
     if (command == "asm") return 0;
-    return run(assembler.image(), limit, tracing);
+    return run(assembler.image(), limit, tracing, counting);
 }

@@ -145,6 +145,59 @@ TEST_F(Cli, TraceShowsEachInstructionBeforeItRuns) {
               "kestrel-tms: instruction limit of 3 reached at PC >0104\n");
 }
 
+// The counts worked by hand: LWPI 10, BL @MAIN 12 + 8, LI 12, MOVB @MSG,@>FFF0 14 + 8 + 8,
+// RT (B *R11) 8 + 4, MOV R8,@>FFF6 14 + 8: 106 cycles in 6 instructions. The first file
+// is the library: 12 bytes of instructions and the 32 of its BSS; the program's 12 bytes of
+// instructions and the 1 of its TEXT.
+TEST_F(Cli, StatsCountTheRunAndTheBytesOfProgramAndLibrary) {
+    write("lib.s", "       DEF  START\n       REF  MAIN\nWS     BSS  32\nSTART  LWPI WS\n"
+                   "       BL   @MAIN\n       MOV  R8,@>FFF6\n");
+    write("prog.s", "       DEF  MAIN\nMAIN   LI   R8,42\n       MOVB @MSG,@>FFF0\n       RT\n"
+                    "MSG    TEXT 'A'\n");
+    Outcome o = run("run --stats lib.s prog.s");
+    EXPECT_EQ(o.status, 42);
+    EXPECT_EQ(o.out, "A");
+    EXPECT_EQ(o.err,
+              "stats instructions 6\n"
+              "stats cycles 106\n"
+              "stats program-code 12\n"
+              "stats program-data 1\n"
+              "stats library-code 12\n"
+              "stats library-data 32\n");
+    EXPECT_EQ(run("run lib.s prog.s").err, "");
+}
+
+// A single file is all program; the counts follow a fault's message.
+TEST_F(Cli, StatsFollowAFaultAndCountOneFileAsTheProgram) {
+    write("loop.s", "       DEF  START\nSTART  JMP  START\n       BYTE 1,2,3\n");
+    Outcome o = run("run --limit 7 --stats loop.s");
+    EXPECT_EQ(o.status, 125);
+    EXPECT_EQ(o.err,
+              "kestrel-tms: instruction limit of 7 reached at PC >0100\n"
+              "stats instructions 7\n"
+              "stats cycles 70\n"
+              "stats program-code 2\n"
+              "stats program-data 3\n"
+              "stats library-code 0\n"
+              "stats library-data 0\n");
+    EXPECT_EQ(run("asm --stats loop.s").status, 126);  // a flag of run only
+}
+
+// One report, at the first statement past the room, with the size and the room there is:
+// 4 bytes of LI, then 33000 words of DATA and a JMP, 66006 bytes against >FFF0 - >0100.
+TEST_F(Cli, AProgramTooLargeIsReportedOnce) {
+    std::string text = "       DEF  START\nSTART  LI   R1,1\n";
+    for (int i = 0; i < 33000; ++i) text += "       DATA " + std::to_string(i) + "\n";
+    text += "L      JMP  L\n";
+    write("big.s", text);
+    Outcome o = run("run big.s");
+    EXPECT_EQ(o.status, 126);
+    // 4 + 2*32630 = 65264 bytes fit: the DATA of line 32633 is the first that does not
+    EXPECT_EQ(o.err,
+              "big.s:32633: the program does not fit below >FFF0 (it needs 66006 bytes from >0100, "
+              "the room there is 65264):        DATA 32630\n");
+}
+
 TEST_F(Cli, RunNeedsADefdStart) {
     write("nostart.s", "START  RT\n");
     Outcome o = run("run nostart.s");
