@@ -44,6 +44,12 @@ if ! grep -q 'BL      \*R12' "$work/hello.s"; then
   echo "--- asm copy: the kestrel option -r did not reach kestrel"; fail=1
 fi
 
+# --stats reaches kestrel-tms: its counts on the standard error, the library counted apart
+check "stats" 0 "^Hello, world!$" "^stats library-code [1-9][0-9]*$" -- "$run" --stats "$hello"
+if ! grep -Eq '^stats cycles [1-9][0-9]*$' "$work/err" || grep -q '^stats' "$work/out"; then
+  echo "--- stats: the counts are missing from the standard error or reach the standard output"; fail=1
+fi
+
 # any working directory; a relative program name is taken from there
 mkdir -p "$work/sub"
 cp "$hello" "$work/sub/greet.c"

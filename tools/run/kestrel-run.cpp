@@ -2,7 +2,7 @@
 // runs it on the TMS9900 simulator, with this command's standard input and output as the
 // program's console and the program's exit status as this command's.
 //
-//   kestrel-run [--limit N] [--asm FILE] PROGRAM.c [kestrel options...]
+//   kestrel-run [--limit N] [--asm FILE] [--stats] PROGRAM.c [kestrel options...]
 //   kestrel-run --paths        shows the kestrel, kestrel-tms and runtime.s it would use
 //
 // Exit status: the program's (0 to 255), or kestrel-tms's 125 (run-time fault, the
@@ -36,10 +36,11 @@ constexpr int kCannotRun = 127;
 constexpr std::size_t kMaxNameLength = 87;
 
 const char* const kUsage =
-    "usage: kestrel-run [--limit N] [--asm FILE] PROGRAM.c [kestrel options...]\n"
+    "usage: kestrel-run [--limit N] [--asm FILE] [--stats] PROGRAM.c [kestrel options...]\n"
     "  Compiles PROGRAM.c with kestrel, assembles it after the run-time library and runs it\n"
     "  with kestrel-tms. --limit N (or the environment variable KESTREL_RUN_LIMIT) sets the\n"
     "  instruction limit; --asm FILE keeps a copy of the compiled assembly in FILE.\n"
+    "  --stats writes kestrel-tms's counts after the run (see kestrel-tms --help).\n"
     "   or: kestrel-run --paths\n"
     "  Shows the kestrel, kestrel-tms and runtime.s that a run would use.\n";
 
@@ -49,6 +50,7 @@ struct Options {
     bool showpaths = false;
     std::string program;
     std::vector<std::string> kestrelargs;
+    std::vector<std::string> tmsflags;  // flags passed on to "kestrel-tms run"
 };
 
 // The temporary directory of the run, removed also when the run ends early.
@@ -90,6 +92,11 @@ Options parseoptions(int argc, char** argv) {
             return options;
         }
         if (arg.rfind("--", 0) != 0) break;
+        // kestrel-tms's flags without a value, passed on as they are
+        if (arg == "--stats") {
+            options.tmsflags.push_back(arg);
+            continue;
+        }
         if (i + 1 >= argc) fail("option " + arg + " needs a value\n" + kUsage);
         if (arg == "--limit") {
             options.limit = argv[++i];
@@ -337,6 +344,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> args{"kestrel-tms", "run"};
+    args.insert(args.end(), options.tmsflags.begin(), options.tmsflags.end());
     if (!options.limit.empty()) {
         args.push_back("--limit");
         args.push_back(options.limit);
