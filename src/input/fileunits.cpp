@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int UNITCOUNT = 4;
-constexpr int READSIZE = 80;   // fgets keeps one byte for the zero: 79 characters a read
+constexpr int RAWLAST = LINESIZE - 1;   // characters kept of a raw line
 
 FILE* units[UNITCOUNT + 1];    // slot 0 unused: unit 0 is a standard stream
 
@@ -20,6 +20,13 @@ RunEnder runender = nullptr;   // kept across start-ups: it belongs to the host,
 bool isslot(int16 unit) { return unit >= 1 && unit <= UNITCOUNT; }
 
 bool iscontrol(unsigned char c) { return c < 32 || c == 127; }
+
+// Once, after the line has been echoed; the caret stands under its last character kept.
+void reportcutline() {
+    srcpos = static_cast<int16>(std::strlen(srcline));
+    reporterror("Input line is too long.");
+    srcpos = 0;
+}
 
 }  // namespace
 
@@ -66,18 +73,32 @@ int16 trimline(char* text) {
     return len;
 }
 
+// The line is read up to its newline whatever its length; its first 255 characters
+// are kept. A character passed over beyond them that a trim would not remove anyway
+// makes the line too long: 2 in place of 1.
+// The streams are never shared between threads, so their locks are skipped.
 int16 readunitline(int16 unit) {
     FILE* f;
     if (unit == 0) f = stdin;
     else if (isslot(unit) && units[unit] != nullptr) f = units[unit];
     else return 0;
-    srcline[0] = 0;
-    if (std::fgets(srcline, READSIZE, f) == nullptr) {
+    int kept = 0;
+    bool any = false;
+    bool lost = false;
+    int c;
+    while ((c = getc_unlocked(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (kept < RAWLAST) srcline[kept++] = static_cast<char>(c);
+        else if (!iscontrol(static_cast<unsigned char>(c))) lost = true;
+    }
+    srcline[kept] = 0;
+    if (c == EOF && (!any || std::ferror(f))) {   // a read error ends the file as its end does
         srcline[0] = 0;
         return -1;
     }
     trimline(srcline);
-    return 1;
+    return lost ? 2 : 1;
 }
 
 void readrawline() {
@@ -89,7 +110,7 @@ void readrawline() {
         srcline[0] = 0;
         int16 result = readunitline(unit);
         nlines++;
-        if (result == 1) {
+        if (result >= 1) {
             if (optctext && ppenabled) {
                 writestar();
                 writetext(srcline);
@@ -100,6 +121,7 @@ void readrawline() {
                 std::fputs(srcline, stderr);
                 std::fputs("\n", stderr);
             }
+            if (result == 2) reportcutline();
             return;
         }
         closeunit(unit);
