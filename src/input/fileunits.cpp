@@ -21,6 +21,16 @@ bool isslot(int16 unit) { return unit >= 1 && unit <= UNITCOUNT; }
 
 bool iscontrol(unsigned char c) { return c < 32 || c == 127; }
 
+// Passes over the rest of a line that filled srcline; true when the rest held a
+// character that a trim would not remove anyway.
+// The streams are never shared between threads, so their locks are skipped.
+bool skiprest(FILE* f) {
+    bool kept = false;
+    for (int c = getc_unlocked(f); c != EOF && c != '\n'; c = getc_unlocked(f))
+        if (!iscontrol(static_cast<unsigned char>(c))) kept = true;
+    return kept;
+}
+
 // Once, after the line has been echoed; the caret stands under its last character kept.
 void reportcutline() {
     srcpos = static_cast<int16>(std::strlen(srcline));
@@ -73,32 +83,21 @@ int16 trimline(char* text) {
     return len;
 }
 
-// The line is read up to its newline whatever its length; its first 255 characters
-// are kept. A character passed over beyond them that a trim would not remove anyway
-// makes the line too long: 2 in place of 1.
-// The streams are never shared between threads, so their locks are skipped.
+// A line keeps its first 255 characters; a longer one, cut, gives 2 in place of 1.
 int16 readunitline(int16 unit) {
     FILE* f;
     if (unit == 0) f = stdin;
     else if (isslot(unit) && units[unit] != nullptr) f = units[unit];
     else return 0;
-    int kept = 0;
-    bool any = false;
-    bool lost = false;
-    int c;
-    while ((c = getc_unlocked(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (kept < RAWLAST) srcline[kept++] = static_cast<char>(c);
-        else if (!iscontrol(static_cast<unsigned char>(c))) lost = true;
-    }
-    srcline[kept] = 0;
-    if (c == EOF && (!any || std::ferror(f))) {   // a read error ends the file as its end does
+    srcline[0] = 0;
+    srcline[RAWLAST] = 1;   // fgets puts its zero here only when the line filled the buffer
+    if (std::fgets(srcline, LINESIZE, f) == nullptr) {
         srcline[0] = 0;
         return -1;
     }
+    bool cut = srcline[RAWLAST] == 0 && srcline[RAWLAST - 1] != '\n' && skiprest(f);
     trimline(srcline);
-    return lost ? 2 : 1;
+    return cut ? 2 : 1;
 }
 
 void readrawline() {

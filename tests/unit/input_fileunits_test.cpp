@@ -65,11 +65,13 @@ TEST(CloseUnit, AFailedFlushIsReturned) {
 TEST(ReadUnitLine, ALineOf255IsReadWholeAndALongerOneIsCutToIt) {
     freshinput();
     std::string kept(255, 'a');
-    writefile("long.txt", std::string(79, 'c') + "\n" + kept + "\n" + kept + std::string(45, 'b') + "\nz\n" +
-                              kept + "x");
+    writefile("long.txt", std::string(79, 'c') + "\n" + std::string(254, 'd') + "\n" + kept + "\n" + kept +
+                              std::string(45, 'b') + "\nz\n" + kept + "x");
     int16 unit = openname("long.txt", "r");
     ASSERT_EQ(readunitline(unit), 1);
     EXPECT_EQ(std::string(srcline), std::string(79, 'c'));
+    ASSERT_EQ(readunitline(unit), 1);
+    EXPECT_EQ(std::string(srcline), std::string(254, 'd'));
     ASSERT_EQ(readunitline(unit), 1);
     EXPECT_EQ(std::string(srcline), kept);
     ASSERT_EQ(readunitline(unit), 2);
