@@ -20,7 +20,8 @@ int16 writesigned(int16 value);
 int16 writeunsigned(int16 value);
 int16 writehex(int16 value);
 void writestar();
-// Reports "Error writing to output file." and ends the run with status 1.
+// Reports "Error writing to output file.", even after a report of the same
+// statement, and ends the run with status 1.
 [[noreturn]] void writefailed();
 
 // ---- Code emitter -----------------------------------------------------------------------

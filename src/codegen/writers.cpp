@@ -8,10 +8,24 @@
 
 int16 outcol = 1;
 
-void resetcodegen() { outcol = 1; }
+namespace {
+int16 writefailing;   // the report of a failed write is under way
+}
 
+void resetcodegen() {
+    outcol = 1;
+    writefailing = 0;
+}
+
+// The run ends here, so the report is made even when the statement has had one:
+// the user must learn that the output is incomplete. When the report's own copy
+// into the output fails in turn, the run just ends.
 [[noreturn]] void writefailed() {
-    reporterror("Error writing to output file.");
+    if (!writefailing) {
+        writefailing = 1;
+        errlatch = 0;
+        reporterror("Error writing to output file.");
+    }
     endrun(1);
 }
 

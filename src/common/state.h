@@ -5,8 +5,10 @@
 #include "common/types.h"
 
 // ---- Sizes of the fixed tables --------------------------------------------
-constexpr int LINESIZE = 81;        // a line: 80 characters and a zero byte
-constexpr int NAMESIZE = 81;        // an identifier buffer: a whole line's word
+// A raw line of up to 255 characters and a zero byte; a rewritten line is
+// shorter still (the rewrite keeps at most 80 characters).
+constexpr int LINESIZE = 256;
+constexpr int NAMESIZE = LINESIZE;  // an identifier buffer: a whole raw line's word
 constexpr int GLOBALSLOTS = 256;    // slot 0 never used
 constexpr int LOCALENTRIES = 40;    // entry 0 never used
 constexpr int MACROBYTES = 1000;

@@ -244,7 +244,7 @@ void closeoutput() {
 
 void consolesummary() {
     console("\n");
-    console("\n\n***** wren Compilation Complete *****\n\n");
+    console("\n\n***** kestrel Compilation Complete *****\n\n");
     summaryline(nlines, "source line(s) processed\n");
     summaryline(nglobals, "global symbols used");
     summaryline(maxlocals, "(max) local symbols used\n");
@@ -263,5 +263,5 @@ int kestrelmain(int argc, char** argv) {
     if (optctext) outputsummary();
     closeoutput();
     consolesummary();
-    endrun(0);
+    endrun(nerrors > 0 ? 1 : 0);   // a run with errors fails, for make and scripts
 }

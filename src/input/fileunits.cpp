@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int UNITCOUNT = 4;
-constexpr int READSIZE = 80;   // fgets keeps one byte for the zero: 79 characters a read
+constexpr int RAWLAST = LINESIZE - 1;   // characters kept of a raw line
 
 FILE* units[UNITCOUNT + 1];    // slot 0 unused: unit 0 is a standard stream
 
@@ -20,6 +20,23 @@ RunEnder runender = nullptr;   // kept across start-ups: it belongs to the host,
 bool isslot(int16 unit) { return unit >= 1 && unit <= UNITCOUNT; }
 
 bool iscontrol(unsigned char c) { return c < 32 || c == 127; }
+
+// Passes over the rest of a line that filled srcline; true when the rest held a
+// character that a trim would not remove anyway.
+// The streams are never shared between threads, so their locks are skipped.
+bool skiprest(FILE* f) {
+    bool kept = false;
+    for (int c = getc_unlocked(f); c != EOF && c != '\n'; c = getc_unlocked(f))
+        if (!iscontrol(static_cast<unsigned char>(c))) kept = true;
+    return kept;
+}
+
+// Once, after the line has been echoed; the caret stands under its last character kept.
+void reportcutline() {
+    srcpos = static_cast<int16>(std::strlen(srcline));
+    reporterror("Input line is too long.");
+    srcpos = 0;
+}
 
 }  // namespace
 
@@ -66,18 +83,21 @@ int16 trimline(char* text) {
     return len;
 }
 
+// A line keeps its first 255 characters; a longer one, cut, gives 2 in place of 1.
 int16 readunitline(int16 unit) {
     FILE* f;
     if (unit == 0) f = stdin;
     else if (isslot(unit) && units[unit] != nullptr) f = units[unit];
     else return 0;
     srcline[0] = 0;
-    if (std::fgets(srcline, READSIZE, f) == nullptr) {
+    srcline[RAWLAST] = 1;   // fgets puts its zero here only when the line filled the buffer
+    if (std::fgets(srcline, LINESIZE, f) == nullptr) {
         srcline[0] = 0;
         return -1;
     }
+    bool cut = srcline[RAWLAST] == 0 && srcline[RAWLAST - 1] != '\n' && skiprest(f);
     trimline(srcline);
-    return 1;
+    return cut ? 2 : 1;
 }
 
 void readrawline() {
@@ -89,7 +109,7 @@ void readrawline() {
         srcline[0] = 0;
         int16 result = readunitline(unit);
         nlines++;
-        if (result == 1) {
+        if (result >= 1) {
             if (optctext && ppenabled) {
                 writestar();
                 writetext(srcline);
@@ -100,6 +120,7 @@ void readrawline() {
                 std::fputs(srcline, stderr);
                 std::fputs("\n", stderr);
             }
+            if (result == 2) reportcutline();
             return;
         }
         closeunit(unit);

@@ -16,7 +16,8 @@ int16 openunit(char* name, const char* mode);
 int closeunit(int16 unit);
 // The stream held by a unit: stdin/stdout are not units; nullptr for an empty slot.
 FILE* unitstream(int16 unit);
-// Reads one line of at most 79 characters into srcline: 1 read, -1 end, 0 empty slot.
+// Reads one line into srcline, its first 255 characters: 1 read, 2 read but cut
+// (the line was longer), -1 end, 0 empty slot.
 int16 readunitline(int16 unit);
 // Removes trailing control characters; returns the remaining length.
 int16 trimline(char* text);

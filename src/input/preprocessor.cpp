@@ -99,10 +99,16 @@ bool conditionaldirective() {
 // ---- Line rewrite -----------------------------------------------------------------
 
 // A literal: copied as it stands up to the closing quote, which is stored in any case.
+// A backslash and the character after it go together, so an escaped quote stays inside.
 void rewriteliteral(int quote, const char* missing) {
     store(quote);
     advance();
     while (currentchar() != 0 && currentchar() != quote) {
+        if (currentchar() == '\\') {
+            store('\\');
+            advance();
+            if (currentchar() == 0) break;
+        }
         store(currentchar());
         advance();
     }

@@ -30,14 +30,16 @@ complain() { echo "--- $*"; fail=1; }
 [ -f "$doc" ] || { echo "--- $doc is missing"; exit 1; }
 
 # compile FILE (relative to $work): console into FILE.con, output into FILE.out, the
-# messages of the reports into FILE.got, one a line. kestrel must end with status 0 and
-# write nothing on the console beyond its own texts.
+# messages of the reports into FILE.got, one a line. kestrel must end with status 1 after
+# reports, 0 without, and write nothing on the console beyond its own texts.
 compile() {
   (cd "$work" && "$kestrel" -i"$1" < /dev/null > "$1.out" 2> "$1.con")
   local status=$?
-  [ $status = 0 ] || complain "$1: kestrel ended with status $status"
   grep -E 'runtime error|Sanitizer' "$work/$1.con" && complain "$1: a sanitizer report"
   sed -n 's/^!! Error : //p' "$work/$1.con" > "$work/$1.got"
+  local want=0
+  [ -s "$work/$1.got" ] && want=1
+  [ $status = $want ] || complain "$1: kestrel ended with status $status, expected $want"
 }
 
 # ---- 1. the fixture of rejected and oddly taken constructs ------------------------------
@@ -209,8 +211,8 @@ reports=$(grep -c '^!! Error : ' errors41.con)
 head -40 errors41.c > errors40.c
 (cd "$work" && "$kestrel" -ierrors40.c < /dev/null > errors40.out 2> errors40.con)
 status=$?
-[ "$status" = 0 ] && [ "$(grep -c '^!! Error : ' errors40.con)" = 40 ] ||
-  complain "40 reports: status $status, expected 0 after 40 reports"
+[ "$status" = 1 ] && [ "$(grep -c '^!! Error : ' errors40.con)" = 40 ] && grep -q 'error(s) found' errors40.out ||
+  complain "40 reports: status $status, expected 1 after 40 reports and the summary"
 
 # ---- 3. extern and entry: two files linked -----------------------------------------------------
 cases=$((cases + 1))

@@ -8,7 +8,8 @@
 # entry is followed by one or more example blocks, whose info string is "c example",
 # optionally with the arguments to run kestrel with (default -iprog.c -oprog.s; the block
 # is written to prog.c; "<prog.c" makes it the standard input; "status=N" is the exit
-# status the run must end with, 0 when not given). After an example may come
+# status the run must end with; when not given, 1 for an example of a report, since a run
+# with errors ends so, and 0 for any other). After an example may come
 # a "text stdin" block (the reply lines; default none), a "text console" and a "text stdout"
 # block (the whole console text, the whole standard output) and an "asm excerpt" block (lines that must stand together in
 # the output). An example must make kestrel write its entry's text: a report as its
@@ -126,6 +127,7 @@ for source in "$work"/*.c; do
   read -r -a args < "$n.args"
   kargs=()
   want=0
+  [ -n "$text" ] && grep -qxF -- "$text" "$work/reports" && want=1
   for a in "${args[@]}"; do
     case $a in
       "<prog.c") stdin=$run/prog.c ;;

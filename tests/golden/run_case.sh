@@ -6,6 +6,8 @@
 #   args              the arguments, one per line (default: -isource.c and -oout.s)
 #   stdin             the reply lines (and source) on standard input (default: none)
 #   stdout.device     a device to send the standard output to instead (e.g. /dev/full)
+#   filesize          a limit on the size of every file the run writes, in blocks of
+#                     1024 bytes (ulimit -f): a write past it fails
 #   expected.s        the output file out.s, exactly
 #   expected.console  the console text (standard error), exactly
 #   expected.stdout   the standard output, exactly
@@ -32,7 +34,9 @@ stdin=/dev/null
 stdout=actual.stdout
 [ -f stdout.device ] && stdout=$(cat stdout.device)
 
-"$kestrel" "${args[@]}" < "$stdin" > "$stdout" 2> actual.console
+limit=unlimited
+[ -f filesize ] && limit=$(tr -d ' \n' < filesize)
+(ulimit -f "$limit" && exec "$kestrel" "${args[@]}") < "$stdin" > "$stdout" 2> actual.console
 status=$?
 
 fail=0

@@ -151,6 +151,27 @@ TEST(ReportError, AFailedCloseOfTheOutputEndsTheRunLikeAFailedWrite) {
     EXPECT_EQ(readfile(path), "");
 }
 
+// The output cannot take the report's boxed copy either: the message reaches the
+// console once, and the run ends without a reply.
+TEST(ReportError, AFailedWriteIsNamedThoughTheStatementHasHadAReport) {
+    for (int16 latch : {0, 1}) {
+        freshinput();
+        replies("q\ny\n");
+        EXPECT_EXIT(
+            {
+                char name[] = "/dev/full";
+                outunit = openunit(name, "w");
+                setline("x = 1 +;");
+                srcpos = 5;
+                errlatch = latch;
+                writetext("       MOV     8, @X");
+                endline();
+            },
+            testing::ExitedWithCode(1), "^\n!! Error : Error writing to output file\\.\nx = 1 \\+;\n    \\^$")
+            << latch;
+    }
+}
+
 TEST(ConfirmQuit, OnlyAReplyBeginningWithYConfirms) {
     struct Case { const char* reply; int16 result; };
     const Case cases[] = {{"y\n", 1}, {"Yes\n", 1}, {"n\n", 0}, {"\n", 0}, {"", 0}, {" y\n", 0}};

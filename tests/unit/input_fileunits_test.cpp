@@ -62,18 +62,45 @@ TEST(CloseUnit, AFailedFlushIsReturned) {
     EXPECT_EQ(closeunit(3), 0);
 }
 
-TEST(ReadUnitLine, ALongLineArrivesInPiecesOf79) {
+TEST(ReadUnitLine, ALineOf255IsReadWholeAndALongerOneIsCutToIt) {
     freshinput();
-    writefile("long.txt", std::string(79, 'a') + std::string(21, 'b') + "\nz\n");
+    std::string kept(255, 'a');
+    writefile("long.txt", std::string(79, 'c') + "\n" + std::string(254, 'd') + "\n" + kept + "\n" + kept +
+                              std::string(45, 'b') + "\nz\n" + kept + "x");
     int16 unit = openname("long.txt", "r");
     ASSERT_EQ(readunitline(unit), 1);
-    EXPECT_EQ(std::string(srcline), std::string(79, 'a'));
+    EXPECT_EQ(std::string(srcline), std::string(79, 'c'));
     ASSERT_EQ(readunitline(unit), 1);
-    EXPECT_EQ(std::string(srcline), std::string(21, 'b'));
+    EXPECT_EQ(std::string(srcline), std::string(254, 'd'));
     ASSERT_EQ(readunitline(unit), 1);
+    EXPECT_EQ(std::string(srcline), kept);
+    ASSERT_EQ(readunitline(unit), 2);
+    EXPECT_EQ(std::string(srcline), kept);
+    ASSERT_EQ(readunitline(unit), 1);   // the rest of the long line was passed over
     EXPECT_STREQ(srcline, "z");
+    ASSERT_EQ(readunitline(unit), 2);   // a last line without its newline
+    EXPECT_EQ(std::string(srcline), kept);
     EXPECT_EQ(readunitline(unit), -1);
     EXPECT_STREQ(srcline, "");
+}
+
+// Only what a trim would keep makes a line too long: trailing blanks count, a
+// carriage return or tab at the end does not, nor a zero byte.
+TEST(ReadUnitLine, ALineIsTooLongOnlyForCharactersATrimWouldKeep) {
+    struct Case { std::string tail; int16 result; };
+    const Case cases[] = {
+        {"\r", 1}, {"\t\r", 1}, {std::string(1, '\0'), 1}, {" ", 2}, {"\tx", 2}, {"x\r", 2},
+    };
+    for (const Case& c : cases) {
+        freshinput();
+        writefile("tail.txt", std::string(254, 'a') + "b" + c.tail + "\nnext\n");
+        int16 unit = openname("tail.txt", "r");
+        EXPECT_EQ(readunitline(unit), c.result) << c.tail;
+        EXPECT_EQ(std::string(srcline), std::string(254, 'a') + "b");
+        ASSERT_EQ(readunitline(unit), 1);
+        EXPECT_STREQ(srcline, "next");
+        closeunit(unit);
+    }
 }
 
 TEST(ReadUnitLine, TrailingControlCharactersGoAndBlanksStay) {
@@ -192,6 +219,33 @@ TEST(ReadRawLine, TestModeEchoesEachLineOnTheConsole) {
     Console console;
     for (readrawline(); !eofflag; readrawline()) {}
     EXPECT_EQ(console.text(), "a b\n\nc\n");
+}
+
+// Counted once, echoed once with both options, and reported once, after the echoes,
+// with the caret under the last character kept; the next read is the next line.
+TEST(ReadRawLine, ALineLongerThan255IsEchoedCutAndReportedOnce) {
+    freshinput();
+    std::string kept = std::string(250, ' ') + "x = 1";
+    writefile("cut.c", kept + std::string(45, ';') + "\ny\n");
+    inunit = openname("cut.c", "r");
+    optctext = opttest = 1;
+    captureoutput();
+    Console console;
+    readrawline();
+    EXPECT_EQ(std::string(srcline), kept);
+    EXPECT_EQ(srcpos, 0);
+    EXPECT_EQ(nlines, 1);
+    EXPECT_EQ(nerrors, 1);
+    EXPECT_EQ(errlatch, 1);
+    readrawline();
+    EXPECT_STREQ(srcline, "y");
+    EXPECT_EQ(nlines, 2);
+    EXPECT_EQ(nerrors, 1);
+    EXPECT_EQ(console.text(), kept + "\n" + "\n!! Error : Input line is too long.\n" + kept + "\n" +
+                                  std::string(254, ' ') + "^" + "y\n");
+    const std::string box = " ************************************ \n";
+    EXPECT_EQ(capturedoutput(), "*" + kept + "\n" + box + "!! Error : Input line is too long.\n" + kept + "\n" +
+                                    std::string(254, ' ') + "^\n" + box + "*y\n");
 }
 
 TEST(EndRun, ClosesEveryUnitAndExitsWithTheStatus) {

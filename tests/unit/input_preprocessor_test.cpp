@@ -41,7 +41,7 @@ TEST(Rewrite, CollapsesWhiteSpaceCutsWordsAndKeepsLiterals) {
         {"#include \"file.h\"", "#includ \"file.h\""},
         {"x = 12345678;", "x = 123456;"},
         {"p = \"/* no comment */\";", "p = \"/* no comment */\";"},
-        {"q = \"a\\\" + b;", "q = \"a\\\" + b;"},   // no escape: the second quote ends the literal
+        {"q = \"a\\\"  b\\\\\" + '\\'' + '\\\\';", "q = \"a\\\"  b\\\\\" + '\\'' + '\\\\';"},
         {"a/* comment */b", "ab"},
         {"x = a / b;", "x = a / b;"},
         {"", ""},
@@ -80,13 +80,40 @@ TEST(Rewrite, AnUnclosedDoubleQuoteIsReportedAndClosed) {
     capturedoutput();
 }
 
-TEST(Rewrite, ABackslashDoesNotProtectAQuoteOfACharacterConstant) {
-    freshinput();
-    captureoutput();
-    Console console;
-    EXPECT_EQ(rewritten("c = '\\'';"), "c = '\\'';'");
-    EXPECT_EQ(console.text(), reporttext("Missing closing single quote \"'\".", "c = '\\'';", 8));
-    capturedoutput();
+// An escaped quote stays inside its literal; so does a blank after a backslash.
+TEST(Rewrite, ABackslashAndTheCharacterAfterItAreCopiedAsAPair) {
+    struct Case { const char* raw; const char* line; };
+    const Case cases[] = {
+        {"c = '\\'';", "c = '\\'';"},
+        {"puts(\"say \\\"hi\\\"\");", "puts(\"say \\\"hi\\\"\");"},
+        {"s = \"\\\\\";  t = '\\\\';", "s = \"\\\\\"; t = '\\\\';"},   // the pair ends before the quote
+        {"s = \"\\\"'\\  /* x */\";", "s = \"\\\"'\\  /* x */\";"},
+        {"c = '\\\"';  d = \"'\";", "c = '\\\"'; d = \"'\";"},
+    };
+    for (const Case& c : cases) {
+        freshinput();
+        EXPECT_EQ(rewritten(c.raw), c.line) << c.raw;
+        EXPECT_EQ(nerrors, 0) << c.raw;
+    }
+}
+
+// A backslash that ends the line protects nothing: the literal is closed as any other
+// left open.
+TEST(Rewrite, ABackslashAtTheEndOfTheLineLeavesTheLiteralOpen) {
+    struct Case { const char* raw; const char* line; const char* message; };
+    const Case cases[] = {
+        {"s = \"ab\\", "s = \"ab\\\"", "Missing closing double quote '\"'."},
+        {"c = '\\", "c = '\\'", "Missing closing single quote \"'\"."},
+        {"c = '\\'", "c = '\\''", "Missing closing single quote \"'\"."},
+    };
+    for (const Case& c : cases) {
+        freshinput();
+        captureoutput();
+        Console console;
+        EXPECT_EQ(rewritten(c.raw), c.line) << c.raw;
+        EXPECT_EQ(console.text(), reporttext(c.message, c.raw, static_cast<int>(strlen(c.raw)) - 1));
+        capturedoutput();
+    }
 }
 
 TEST(Rewrite, OneReportPerLineAndTheNextLineIsReportedAgain) {
@@ -113,6 +140,30 @@ TEST(Rewrite, ALineOf78CharactersPassesAndOneOf79IsTooLong) {
     std::string line79 = "\"" + std::string(77, 'x') + "\"";
     EXPECT_EQ(rewritten(line79), line79);
     EXPECT_EQ(console.text(), reporttext("Input line is too long.", line79, 78));
+    capturedoutput();
+}
+
+// The limit is on the rewritten line: a raw line of up to 255 characters passes
+// when its blanks and comments squeeze it below 79.
+TEST(Rewrite, ALongRawLineIsRewrittenWhole) {
+    freshinput();
+    // a cut after 79 characters would fall inside the "&&" and inside the "*/"
+    std::string indent(71, '\t');
+    std::string comment = "/* " + std::string(74, 'c') + " */";
+    EXPECT_EQ(takenlines(indent + "if (xx && yy)  " + std::string(100, ' ') + "zz = 1;\n" + comment + "x;\n"),
+              (Lines{" if (xx && yy) zz = 1;", "x;"}));
+    EXPECT_EQ(nlines, 3);
+    EXPECT_EQ(nerrors, 0);
+}
+
+TEST(Rewrite, ALineLongerThan255IsReportedOnceThoughItsRewriteIsTooLongToo) {
+    freshinput();
+    captureoutput();
+    Console console;
+    std::string text = pattern('v', 255);
+    EXPECT_EQ(takenlines(text + "+w\nnext\n"), (Lines{text.substr(0, 80), "next"}));
+    EXPECT_EQ(console.text(), reporttext("Input line is too long.", text, 254));
+    EXPECT_EQ(nerrors, 1);
     capturedoutput();
 }
 
@@ -307,9 +358,11 @@ TEST(Conditionals, AnUnclosedLevelAtTheEndIsSilent) {
 
 TEST(Conditionals, TheNameIsReadWholeFromTheRawLine) {
     freshinput();
-    std::string longname(71, 'n');   // the whole raw line: 79 characters
-    EXPECT_EQ(takenlines("#define abcdef 1\n#ifdef abcdefghij\nx\n#endif\n#ifndef " + longname + "\ny\n#endif\n"),
+    std::string longname(247, 'n');   // the whole raw line: 255 characters
+    EXPECT_EQ(takenlines("#define abcdef 1\n#ifdef abcdefghij\nx\n#endif\n#ifndef " + longname + "\ny\n#endif\n" +
+                         "#ifdef abcdef" + std::string(290, 'n') + "\nz\n#endif\n"),
               (Lines{"y"}));
+    EXPECT_EQ(nerrors, 1);   // the name that runs past 255 characters
 }
 
 // ---- Include files ------------------------------------------------------------------
@@ -366,6 +419,15 @@ TEST(Asm, LinesAreCopiedAsReadAndEmptyLinesDisappear) {
     EXPECT_EQ(capturedoutput(),
               "*#define R 9\n*#asm ignored\n  MOV R1,R2\nL DATA 0 /* kept */\n#ifdef Q\n*x\n");
     EXPECT_EQ(nlines, 10);
+}
+
+TEST(Asm, ALongLineIsCopiedWhole) {
+    freshinput();
+    captureoutput();
+    std::string line = "  MOV R1,R2 " + std::string(230, '*');
+    EXPECT_EQ(takenlines("#asm\n" + line + "\n#endasm\nx\n"), (Lines{"x"}));
+    EXPECT_EQ(capturedoutput(), line + "\n");
+    EXPECT_EQ(nlines, 5);
 }
 
 TEST(Asm, AnUnclosedBlockEndsSilentlyAtTheEndOfTheInput) {

@@ -4,8 +4,7 @@
        REF  C$LNEG,C$SWCH,GETCHA,GETS,PUTCHA,PUTS,LOCATE
        REF  POLL,TSCRN,EXIT,C$CALL
 *#define ONE 1
-*/* aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
-*aaaaaaaaaaaaaaaaaa */
+*/* aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa */
 *#asm
   DATA ONE
 *#include "inc.h"
@@ -13,7 +12,7 @@
 X      BSS     2
        END
 * 
-*   11 source line(s) processed
+*   10 source line(s) processed
 * 
 *   1  global symbol(s) used
 *   0  (max) local symbols used
