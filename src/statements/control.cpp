@@ -44,6 +44,8 @@ void ifstatement() {
     int16 falselabel = newlabel();
     condition();
     emitfalsejump(falselabel);
+    // An empty statement leaves stmtkind as it finds it: it must not be an earlier return.
+    stmtkind = KindIf;
     parsestatement();
     if (acceptword("else", 4)) {
         int16 endlabel = newlabel();
