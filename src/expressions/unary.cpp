@@ -146,8 +146,8 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
     desc.indirect = 0;
     if (row) {
         // The address of the row, pointing to its first element; not an lvalue.
-        desc.reftype = s->type;
-        desc.pointee = wordelements(*s) ? Int : Char;
+        desc.reftype = wordelements(*s) ? Int : Char;
+        desc.pointee = desc.reftype;
         flag = 0;
     } else if (s->identity == Ptrar1 || s->identity == Ptrar2) {
         desc.reftype = Int;
@@ -193,7 +193,7 @@ int16 localoperand(LvalueInfo& desc, int16 pos) {
         desc.reftype = Int;
         desc.pointee = Int;   // the name of an array of pointers points to words
     }
-    // An array's address is its value.
+    // An array's address is its value, also for an array of pointers.
     if (entry.identity == Array) {
         desc.pointee = entry.type;
         return 0;

@@ -29,6 +29,9 @@ second(t)
 char *t[];
 {
 	puts(t[1]);
+	putchar(**t);
+	putchar(**(t + 1));
+	putchar('\n');
 }
 
 /* every string, stepping the argument itself */
