@@ -76,6 +76,22 @@ int c;
 	return c;
 }
 
+/* an else-branch block that declares and holds only an empty statement,
+   after a then-branch that returned: its locals are still released */
+elseblock(c)
+int c;
+{
+	int r;
+	r = 5;
+	if (c == 1)
+		return 1;
+	else {
+		int z;
+		;
+	}
+	return r;
+}
+
 main()
 {
 	int c;
@@ -85,6 +101,7 @@ main()
 		printn(jump(c));
 		printn(local(c));
 		printn(tail(c));
+		printn(elseblock(c));
 		putchar(' ');
 	}
 	putchar('\n');

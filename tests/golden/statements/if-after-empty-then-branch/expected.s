@@ -91,5 +91,20 @@ C$12
        MOV     8, *9
 C$13
 C$11
+       MOV     14, 8
+
+       INCT    8
+       MOV     *8, 8
+       BL      15
+       LI      8, 10
+       BL      @C$EQ
+       JNE     $ + 6
+       B       @C$14
+       LI      8, 10
+       B       *13
+C$14
+       DECT    14
+       INCT    14
+C$15
        B       *13
        END
