@@ -38,9 +38,10 @@ void emitloadconst(int16 value);
 void emitloadsymbol(const char* name);
 void emitloadprefix();
 void emitloadglobal(const SymbolEntry& entry);
-void emitstoreglobal(const SymbolEntry& entry);
 void emitlocaladdress(const SymbolEntry& entry);
 void emitloadindirect(int16 width);
+// The two stores set needtest when they store a byte: MOVB leaves the status bits of the byte.
+void emitstoreglobal(const SymbolEntry& entry);
 void emitstoreindirect(int16 width);
 void emitstep(int16 increment, LvalueInfo& desc);
 void emitpoststep(int16 increment, LvalueInfo& desc);

@@ -176,6 +176,7 @@ void emitloadglobal(const SymbolEntry& entry) {
     endline();
 }
 
+// A byte store sets the status bits from the byte, so they no longer reflect R8.
 void emitstoreglobal(const SymbolEntry& entry) {
     if (isbyteentry(entry)) {
         opencode("MOVB");
@@ -186,6 +187,7 @@ void emitstoreglobal(const SymbolEntry& entry) {
     }
     writename(entry.name);
     endline();
+    needtest = isbyteentry(entry) ? 1 : 0;
 }
 
 // R14 plus the symbol's distance from the current stack offset.
@@ -219,12 +221,14 @@ void emitloadindirect(int16 width) {
     }
 }
 
-// The target address was pushed before the value was computed.
+// The target address was pushed before the value was computed. As for a named
+// object, a byte store leaves status bits that do not reflect R8.
 void emitstoreindirect(int16 width) {
     code("MOV", "*R14+, R9");
     if (width == Char) code("MOVB", "*R10, *R9");
     else code("MOV", "R8, *R9");
     stackoff = static_cast<int16>(stackoff + 2);
+    needtest = width == Char ? 1 : 0;
 }
 
 void emitdouble() { code("A", "R8, R8", "*   Left-Shift (Double) Primary Register"); }

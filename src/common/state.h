@@ -50,7 +50,7 @@ extern int16 stackoff;       // compile-time image of R14 relative to function e
 // ---- Statement and function bookkeeping ---------------------------------------
 extern int16 blockalloc;     // bytes of locals declared in the open block, -1 when closed
 extern int16 blockdepth;
-extern int16 nestedalloc;
+extern int16 nestedalloc;     // the most bytes a nested block of the function has allocated
 extern int16 gotoused;
 extern int16 stmtkind;
 extern int16 inswitch;

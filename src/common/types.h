@@ -45,5 +45,5 @@ struct LvalueInfo {
     int16 reftype;    // 0, or the type of the object whose address is in R8
     int16 pointee;    // type pointed to when the value is an address, else 0
     int16 symtable;   // NoTable, GlobalTable or LocalTable
-    int16 indirect;   // 1 after '*' of a value that names no symbol
+    int16 indirect;   // 1 after '*': the object's address is the value read before it
 };

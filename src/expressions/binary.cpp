@@ -5,7 +5,6 @@
 #include "expressions/expressions.h"
 #include "expressions/exprinternal.h"
 #include "input/input.h"
-#include "statements/statements.h"
 #include "symbols/symbols.h"
 
 namespace {
@@ -60,7 +59,7 @@ void emitcompare(const LvalueInfo& left, const LvalueInfo& right, const char* na
 
 // The code of an operator whose left operand is on the stack and right operand in R8.
 // Only Int pointers are scaled: the offset added to one, and the difference of two.
-void emitoperator(OperatorCode code, const LvalueInfo& left, const LvalueInfo& right) {
+void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right) {
     switch (code) {
     case OpOr: emitor(); break;
     case OpXor: emitxor(); break;
@@ -81,6 +80,8 @@ void emitoperator(OperatorCode code, const LvalueInfo& left, const LvalueInfo& r
         if (left.pointee == Int && right.pointee != Int) emitdouble();
         emitsubtract();
         if (left.pointee == Int && right.pointee == Int) emithalve();
+        // The difference of two pointers is a count: what follows must not scale it again.
+        if (left.pointee != 0 && right.pointee != 0) left.pointee = 0;
         break;
     case OpMul: emitmultiply(); break;
     case OpDiv: emitcallruntime("DIV"); break;
@@ -170,21 +171,39 @@ int16 logicchain(LvalueInfo& desc, const Chain& chain) {
 /* logand -> bitor { "&&" bitor } */
 int16 parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
 
-/* ternary -> "?" exprlist ":" exprlist, entered with the condition in R8 */
-void parseternary() {
+// The true branch of ?: : a comma list whose last value is left in R8. Returns what
+// that value points to.
+int16 truebranch() {
+    for (;;) {
+        LvalueInfo branch = {};
+        if (parseassign(branch)) loadvalue(branch);
+        skipblanks();
+        if (!matchtext(",")) return branch.pointee;
+        srcpos++;
+    }
+}
+
+/* ternary -> "?" exprlist ":" assign, entered with the condition in R8 */
+void parseternary(LvalueInfo& desc) {
     int16 falselabel = static_cast<int16>(labelno + 1);
     int16 endlabel = static_cast<int16>(labelno + 2);
     labelno = static_cast<int16>(labelno + 2);
     emitfalsejump(falselabel);
-    expressionlist();
+    int16 pointee = truebranch();
     int16 truetest = needtest;
     emitjump(endlabel);
     emitlabel(falselabel);
     needtoken(":");
-    expressionlist();
+    LvalueInfo other = {};
+    if (parseassign(other)) loadvalue(other);
     emitlabel(endlabel);
     // Either branch reaches the end label: the status bits reflect R8 only if both leave them so.
     if (truetest) needtest = 1;
+    // The value is no longer the condition's symbol; it points where a branch points.
+    desc.sympos = 0;
+    desc.reftype = 0;
+    desc.indirect = 0;
+    desc.pointee = pointee != 0 ? pointee : other.pointee;
 }
 
 /* assign -> logor [ "?" ternary ] [ "=" assign ] */
@@ -194,7 +213,7 @@ int16 assignlevel(LvalueInfo& desc) {
     if (matchtext("?")) {
         srcpos++;
         if (flag) loadvalue(desc);
-        parseternary();
+        parseternary(desc);
         flag = 0;
     }
     skipblanks();
@@ -263,5 +282,4 @@ void storevalue(LvalueInfo& desc) {
     } else {
         emitstoreglobal(descentry(desc));
     }
-    needtest = 0;
 }

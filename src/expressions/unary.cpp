@@ -37,16 +37,19 @@ int16 logicalnot(LvalueInfo& desc) {
     return 0;
 }
 
-/* "*" unary: an lvalue at the address in R8; without a symbol, a word */
+/* "*" unary: an lvalue at the address in R8, of the type the value points to; else of
+   its symbol's type; without either, a word */
 int16 indirection(LvalueInfo& desc) {
     if (parseunary(desc)) loadvalue(desc);
+    int16 target = desc.pointee;
     desc.reftype = Int;
     desc.pointee = 0;
-    if (desc.sympos != 0) {
+    if (target != 0) {
+        desc.reftype = target;
+    } else if (desc.sympos != 0) {
         desc.reftype = descentry(desc).type;
-    } else {
-        desc.indirect = 1;
     }
+    desc.indirect = 1;
     needtest = 0;
     return 1;
 }
@@ -106,9 +109,10 @@ bool wordelements(const SymbolEntry& s) {
     return s.type == Int || s.identity == Ptrar1 || s.identity == Ptrar2;
 }
 
-/* subscript -> "[" expr "]" [ "[" expr "]" ], entered after the first "[".
+/* subscript -> "[" expr "]" [ "[" expr "]" ], entered after the first "[" with the
+   chain's flag. Sets flag: 1 for an element, 0 for a row of a two-dimensional array.
    Returns 0 when the chain has no symbol to subscript. */
-int16 subscript(LvalueInfo& desc, const SymbolEntry* s) {
+int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
     if (!s) {
         reporterror("Cannot use subscripts on this type.");
         skiptoken();
@@ -116,7 +120,8 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s) {
         return 0;
     }
     if (s->identity == Pointer || s->identity == Ptrar2) {
-        loadvalue(desc);   // the pointer's value is the base address
+        // The pointer's value is the base address; a computed one is in R8 already.
+        if (flag) loadvalue(desc);
     } else if (s->identity != Array && s->identity != Ptrar1) {
         reporterror("Cannot use subscripts on this type.");
     }
@@ -124,9 +129,11 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s) {
     exprvalue();
     needtoken("]");
     skipblanks();
-    if (matchtext("[")) {
+    bool second = matchtext("[") != 0;
+    bool row = !second && s->size > 1;   // one index of a two-dimensional array
+    if (second || row) emitrowindex(s->size);
+    if (second) {
         srcpos++;
-        emitrowindex(s->size);
         emitpush();
         exprvalue();
         needtoken("]");
@@ -136,12 +143,20 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s) {
     if (wordelements(*s)) emitdouble();
     stackoff = static_cast<int16>(stackoff + 2);
     emitaddpop();
-    if (s->identity == Ptrar1 || s->identity == Ptrar2) {
+    desc.indirect = 0;
+    if (row) {
+        // The address of the row, pointing to its first element; not an lvalue.
+        desc.reftype = wordelements(*s) ? Int : Char;
+        desc.pointee = desc.reftype;
+        flag = 0;
+    } else if (s->identity == Ptrar1 || s->identity == Ptrar2) {
         desc.reftype = Int;
         desc.pointee = s->type;
+        flag = 1;
     } else {
         desc.reftype = s->type;
         desc.pointee = 0;
+        flag = 1;
     }
     return 1;
 }
@@ -170,15 +185,20 @@ int16 localoperand(LvalueInfo& desc, int16 pos) {
     emitlocaladdress(entry);
     desc.sympos = pos;
     desc.reftype = entry.type;
-    if (entry.identity == Pointer || entry.identity == Ptrar1 || entry.identity == Ptrar2) {
+    if (entry.identity == Pointer) {
         desc.reftype = Int;
         desc.pointee = entry.type;
     }
+    if (entry.identity == Ptrar1 || entry.identity == Ptrar2) {
+        desc.reftype = Int;
+        desc.pointee = Int;   // the name of an array of pointers points to words
+    }
+    // An array's address is its value, also for an array of pointers.
     if (entry.identity == Array) {
         desc.pointee = entry.type;
         return 0;
     }
-    return 1;
+    return entry.identity == Ptrar1 ? 0 : 1;
 }
 
 // A global name other than a function: addressed by name when it is loaded or stored.
@@ -187,13 +207,16 @@ int16 globaloperand(LvalueInfo& desc, int16 pos) {
     desc.symtable = GlobalTable;
     desc.sympos = pos;
     desc.reftype = 0;
+    // The name of an array of pointers points to words.
+    int16 pointee = entry.type;
+    if (entry.identity == Ptrar1 || entry.identity == Ptrar2) pointee = Int;
     if (entry.identity == Array || entry.identity == Ptrar1) {
         emitloadsymbol(entry.name);
-        desc.pointee = entry.type;
+        desc.pointee = pointee;
         desc.reftype = entry.type;
         return 0;
     }
-    if (entry.identity == Pointer || entry.identity == Ptrar2) desc.pointee = entry.type;
+    if (entry.identity == Pointer || entry.identity == Ptrar2) desc.pointee = pointee;
     return 1;
 }
 
@@ -249,18 +272,20 @@ int16 parsepostfix(LvalueInfo& desc) {
         skipblanks();
         if (matchtext("[")) {
             srcpos++;
-            if (subscript(desc, s) == 0) return 0;
-            flag = 1;
+            if (subscript(desc, s, flag) == 0) return 0;
         } else if (matchtext("(")) {
             srcpos++;
             if (function) {
                 emitcall(s);
+                function = false;   // a further call calls the value returned
             } else {
-                if (s) loadvalue(desc);
+                // After '*' the callee's address is in R8 already, as in (*fp)(x).
+                if (s && !(flag && desc.indirect == 1)) loadvalue(desc);
                 emitcall(nullptr);
             }
             desc.sympos = 0;
             desc.pointee = 0;   // a call's value is an int, whatever the callee was
+            desc.indirect = 0;
             flag = 0;
         } else {
             return flag;

@@ -44,12 +44,16 @@ void ifstatement() {
     int16 falselabel = newlabel();
     condition();
     emitfalsejump(falselabel);
+    // An empty statement leaves stmtkind as it finds it, so each branch starts from the
+    // if's own kind: a return before the if, or in the other branch, must not show through.
+    stmtkind = KindIf;
     parsestatement();
     if (acceptword("else", 4)) {
         int16 endlabel = newlabel();
         // Control never falls out of a return or goto, so the jump over the else would be dead.
         if (stmtkind != KindReturn && stmtkind != KindGoto) emitjump(endlabel);
         emitlabel(falselabel);
+        stmtkind = KindIf;
         parsestatement();
         emitlabel(endlabel);
     } else {

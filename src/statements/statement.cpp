@@ -43,7 +43,8 @@ bool blockdirective() {
 void closedeclarations() {
     if (blockalloc >= 0) {
         stackoff = adjuststack(int16(stackoff - blockalloc));
-        if (blockdepth > 1) nestedalloc = blockalloc;
+        // Never lowered: a block without locals may lie inside one that has them.
+        if (blockdepth > 1 && blockalloc > nestedalloc) nestedalloc = blockalloc;
     }
     blockalloc = -1;
 }

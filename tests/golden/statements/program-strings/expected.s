@@ -56,6 +56,7 @@ C$5
        SRL     8, 8
        MOV     *14+, 9
        MOVB    *10, *9
+       ABS     8
        JNE     $ + 6
        B       @C$6
        B       @C$5

@@ -1,0 +1,11 @@
+f()
+{
+{
+int b;
+b = 1;
+{
+goto out;
+}
+}
+out: return 7;
+}
