@@ -127,7 +127,7 @@ kept() {
       { echo "--- $file:$n does not hold $symbol"; fail=1; }
   done
 }
-expect() {  # ERE...: each must match a line of the last standard error
+stderr_has() {  # ERE...: each must match a line of the last standard error
   for re in "$@"; do
     grep -Eq -- "$re" "$work/err" || { echo "--- the standard error does not match $re:"; cat "$work/err"; fail=1; }
   done
@@ -137,7 +137,7 @@ expect() {  # ERE...: each must match a line of the last standard error
 sed 's/^entry twice, base;/entry base;/' "$multi/twice.c" > "$multi/private.c"
 linkfail "not exported" 126 multi/main.c multi/private.c multi/vsum.s
 kept multi/main.s TWICE
-expect "^multi/main.s:[0-9]+: undefined symbol TWICE \(REF'd, but no file DEFs it\), used by the function main of multi/main.c: " \
+stderr_has "^multi/main.s:[0-9]+: undefined symbol TWICE \(REF'd, but no file DEFs it\), used by the function main of multi/main.c: " \
        "^kestrel-run: multi/private.c defines twice but does not export it: name it in an entry declaration there$" \
        "^kestrel-run: the assembly of multi/main.c is kept in multi/main.s$" \
        "^kestrel-run: the assembly of multi/private.c is kept in multi/private.s$" \
@@ -148,14 +148,14 @@ rm -f "$multi"/main.s "$multi"/private.s
 
 # twice.c alone: no main, and names that no file defines
 linkfail "no main" 126 multi/twice.c
-expect "undefined symbol MAIN \(REF'd, but no file DEFs it\)" "^kestrel-run: no source of the run defines main$"
+stderr_has "undefined symbol MAIN \(REF'd, but no file DEFs it\)" "^kestrel-run: no source of the run defines main$"
 
 # main (and square) defined twice
 mkdir "$multi/other"
 cp "$multi/main.c" "$multi/defs.h" "$multi/other/"
 linkfail "two mains" 126 multi/main.c multi/twice.c multi/vsum.s multi/other/main.c
 kept multi/other/main.s MAIN
-expect "^multi/other/main.s:[0-9]+: doubly defined symbol MAIN \(also DEF'd in multi/main.s\)" \
+stderr_has "^multi/other/main.s:[0-9]+: doubly defined symbol MAIN \(also DEF'd in multi/main.s\)" \
        "^multi/other/main.s:[0-9]+: doubly defined symbol SQUARE \(also DEF'd in multi/main.s\)"
 rm -rf "$multi/other" "$multi/main.s" "$multi/twice.s"
 
@@ -186,7 +186,7 @@ kept names.s MISSIN
 kept names.s NOWHER
 kept names.s UNDECL
 kept names.s NOFUNC
-expect "^names.s:[0-9]+: undefined symbol NOWHER, named by entry in names.c, which does not define it: " \
+stderr_has "^names.s:[0-9]+: undefined symbol NOWHER, named by entry in names.c, which does not define it: " \
        "^names.s:[0-9]+: undefined symbol MISSIN \(REF'd, but no file DEFs it\), used by the function long_function_name of names.c: " \
        "^names.s:[0-9]+: undefined symbol UNDECL, used by the function main of names.c: " \
        "^names.s:[0-9]+: undefined symbol NOFUNC:        MOV  @NOFUNC,R2$"
@@ -194,7 +194,7 @@ expect "^names.s:[0-9]+: undefined symbol NOWHER, named by entry in names.c, whi
 rm -f "$work/names.s"
 linkfail "undefined names, --asm" 126 --asm kept/names-copy.s names.c
 kept kept/names-copy.s MISSIN
-expect "^kestrel-run: the assembly of names.c is kept in kept/names-copy.s$"
+stderr_has "^kestrel-run: the assembly of names.c is kept in kept/names-copy.s$"
 [ -e "$work/names.s" ] && { echo "--- with --asm, names.s was kept beside the source too"; fail=1; }
 
 # ---- kestrel and kestrel-tms as seen by kestrel-run ------------------------------------
