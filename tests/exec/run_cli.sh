@@ -145,6 +145,13 @@ stderr_has "^multi/main.s:[0-9]+: undefined symbol TWICE \(REF'd, but no file DE
 head -1 "$multi/private.s" | grep -q '^\* kestrel' || { echo "--- multi/private.s is not kestrel's output"; fail=1; }
 grep -q "$work" "$work/err" && { echo "--- a message names the temporary directory"; fail=1; }
 rm -f "$multi"/main.s "$multi"/private.s
+# where the assembly cannot be kept, the messages name the temporary file, and say so
+mkdir "$multi/main.s"
+linkfail "cannot keep" 126 multi/main.c multi/private.c multi/vsum.s
+stderr_has "^/.*/c1.s:[0-9]+: undefined symbol TWICE .*, used by the function main of multi/main.c: " \
+           "^kestrel-run: the assembly of multi/main.c is not kept \(cannot write multi/main.s: .*\); the messages name /.*/c1.s, which is removed now$" \
+           "^kestrel-run: the assembly of multi/private.c is kept in multi/private.s$"
+rm -rf "$multi"/main.s "$multi"/private.s
 
 # twice.c alone: no main, and names that no file defines
 linkfail "no main" 126 multi/twice.c

@@ -425,10 +425,11 @@ bool compile(const fs::path& kestrel, const Options& options, const WorkDirector
     return false;
 }
 
-void keep(const fs::path& from, const fs::path& to) {
+// Copies the compiled assembly of a C source to where it is kept; returns why not, if not.
+std::string keep(const Source& source) {
     std::error_code error;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-    if (error) fail("cannot write " + to.string() + ": " + error.message());
+    fs::copy_file(source.compiled, source.kept, fs::copy_options::overwrite_existing, error);
+    return error ? "cannot write " + source.kept.string() + ": " + error.message() : "";
 }
 
 // ---- Explaining assembler errors ---------------------------------------------------------
@@ -615,7 +616,8 @@ int main(int argc, char** argv) {
     bool keptalready = !options.asmpath.empty();
     std::vector<AsmInput> inputs{{runtime.string(), nullptr, {}}};
     for (const Source& source : options.sources) {
-        if (source.c && keptalready) keep(source.compiled, source.kept);
+        if (source.c && keptalready)
+            if (std::string why = keep(source); !why.empty()) fail(why);
         fs::path file = !source.c ? fs::path(source.name) : keptalready ? source.kept : source.compiled;
         inputs.push_back({file.string(), &source, {}});
     }
@@ -623,21 +625,29 @@ int main(int argc, char** argv) {
     auto [status, messages] = assemble(tms, work, inputs);
     if (status != 0) {
         // Keep the assembly beside each C source and assemble again, for messages that name it.
+        // One that cannot be kept stays the temporary file, which the messages then name.
+        std::vector<std::string> unkept;
         if (!keptalready) {
             for (std::size_t i = 1; i < inputs.size(); i++) {
                 const Source& source = *inputs[i].source;
                 if (!source.c) continue;
-                keep(source.compiled, source.kept);
+                if (std::string why = keep(source); !why.empty()) {
+                    unkept.push_back("the assembly of " + source.name + " is not kept (" + why +
+                                     "); the messages name " + inputs[i].name + ", which is removed now");
+                    continue;
+                }
                 inputs[i].name = source.kept.string();
             }
             std::tie(status, messages) = assemble(tms, work, inputs);
         }
         for (AsmInput& input : inputs) input.lines = readlines(input.name);
         explain(messages, inputs);
-        for (const Source& source : options.sources)
-            if (source.c)
-                std::fprintf(stderr, "kestrel-run: the assembly of %s is kept in %s\n", source.name.c_str(),
-                             source.kept.c_str());
+        for (std::size_t i = 1; i < inputs.size(); i++)
+            if (inputs[i].source->c && inputs[i].name == inputs[i].source->kept.string())
+                std::fprintf(stderr, "kestrel-run: the assembly of %s is kept in %s\n",
+                             inputs[i].source->name.c_str(), inputs[i].name.c_str());
+        for (const std::string& why : unkept)
+            std::fprintf(stderr, "kestrel-run: %s\n", why.c_str());
         std::fprintf(stderr, "kestrel-run: the program does not assemble; not run\n");
         return status != 0 ? status : kCannotRun;
     }
