@@ -31,7 +31,7 @@ check "no program" 127 "" "^kestrel-run: no program given" -- "$run"
 check "unknown option" 127 "" "^kestrel-run: unknown option --bogus" -- "$run" --bogus "$hello"
 check "missing source" 127 "" "^kestrel-run: cannot read $work/none.c" -- "$run" "$work/none.c"
 check "bad limit" 127 "" "instruction limit must be a decimal number" -- "$run" --limit 12x "$hello"
-check "limit too large" 127 "" "instruction limit must be a decimal number" -- \
+check "limit too large" 127 "" "instruction limit 99999999999999999999 is too large; 0 means no limit" -- \
   "$run" --limit 99999999999999999999 "$hello"
 check "help" 0 "^usage: kestrel-run" "" -- "$run" --help
 
@@ -217,7 +217,7 @@ cat > "$work/bin/kestrel" <<EOF
 #!/usr/bin/env bash
 "$kestrel" "\$@" > "$work/bin/summary" 2> "$work/bin/console"
 status=\$?
-sed -i 's/wren Compilation/kestrel Compilation/' "$work/bin/console"
+sed -i -E 's/^\*{5} [^ ]+ Compilation Complete/***** kestrel Compilation Complete/' "$work/bin/console"
 cat "$work/bin/console" >&2
 cat "$work/bin/summary"
 grep -Eq '^[1-9][0-9]* +error\(s\) found\.' "$work/bin/summary" && exit 1

@@ -154,8 +154,9 @@ Options parseoptions(int argc, char** argv) {
         bool number = isnumber(options.limit);
         errno = 0;
         if (number) std::strtoull(options.limit.c_str(), nullptr, 10);
-        if (!number || errno == ERANGE)
+        if (!number)
             fail("the instruction limit must be a decimal number, not \"" + options.limit + "\"");
+        if (errno == ERANGE) fail("the instruction limit " + options.limit + " is too large; 0 means no limit");
     }
     return options;
 }
