@@ -236,6 +236,10 @@ runtime=$("$run" --paths | sed -n 's/^runtime: //p')
 (cd "$work" && "$tms" run "$runtime" prog.s twice.s < /dev/null > link.out 2>&1)
 status=$?
 [ "$status" = 41 ] || { complain "the two linked files end with status $status, expected 41"; head -5 "$work/link.out"; }
+grep -qF 'kestrel-run prog.c twice.c' "$doc" || complain "docs/language.md does not show kestrel-run prog.c twice.c"
+(cd "$work" && "$run" prog.c twice.c < /dev/null > run.out 2>&1)
+status=$?
+[ "$status" = 41 ] || { complain "kestrel-run prog.c twice.c ends with status $status, expected 41"; head -5 "$work/run.out"; }
 
 # ---- 4. the first program and its console ---------------------------------------------------------
 cases=$((cases + 1))

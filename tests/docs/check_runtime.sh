@@ -16,7 +16,7 @@
 #   "c file=NAME" and "asm file=NAME", then "text linked-output": the C files compiled
 #       by kestrel (under each option set) and assembled with the library and the
 #       assembly files, in the order shown, must run under kestrel-tms, print the output
-#       exactly and end with status 0.
+#       exactly and end with status 0; and so must kestrel-run given the files.
 set -u
 kestrel=$1
 run=$2
@@ -191,6 +191,14 @@ while IFS=$'\t' read -r n line info; do
           head -10 "$work/stderr"
         fi
         [ "$got" = 0 ] || failed "$groupline" "linked with options '$opts', the exit status is $got"
+        # shellcheck disable=SC2086
+        (cd "$work/group" && "$run" "${group[@]}" $opts < /dev/null > "$work/actual" 2> "$work/stderr")
+        got=$?
+        if [ "$got" != 0 ] || ! cmp -s "$block" "$work/actual"; then
+          failed "$groupline" "kestrel-run ${group[*]} $opts ends with status $got and prints (expected <, actual >):"
+          diff "$block" "$work/actual" | head -20
+          head -10 "$work/stderr"
+        fi
       done
       group=()
       rm -rf "$work/group"

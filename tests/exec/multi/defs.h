@@ -1,0 +1,2 @@
+/* found beside main.c, whatever the working directory */
+#define OFFSET 100
