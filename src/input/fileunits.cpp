@@ -50,7 +50,6 @@ void keepline(int16 unit) {
     std::memcpy(kept.file, unitnames[unit], sizeof kept.file);
     kept.line = unitlines[unit];
     keptentry = keptnext;
-    srcisraw = 1;
 }
 
 }  // namespace
