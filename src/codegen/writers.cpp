@@ -116,7 +116,7 @@ void writename(const char* name) {
     for (; *name != 0; name++) {
         char ch = *name;
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        else if (ch == '_') ch = '#';
+        else if (ch == '_' && !optxas) ch = '#';   // xas99 takes '_' and refuses '#'
         if (ch == '\n') putnewline(col);
         else putplain(stream, static_cast<unsigned char>(ch), col);
     }
@@ -143,6 +143,10 @@ void padtab() {
 
 void writeremark(const char* text) {
     if (!optcomments) return;
+    if (optxas && outcol == 1) {   // alone on its line: xas99 wants the '*' in column 1
+        writetext(text);
+        return;
+    }
     while (outcol < 32) padtab();
     padtab();
     writetext(text);

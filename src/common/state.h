@@ -22,6 +22,8 @@ extern int16 optcomments;    // -a
 extern int16 optregprefix;   // -r
 extern int16 optinlinepush;  // -p
 extern int16 opttest;        // -t
+extern int16 optlocated;     // -e: reports also as FILE:LINE:COLUMN lines, no replies read
+extern int16 optxas;         // -x: names and stand-alone remarks as xas99 reads them
 extern const char* regprefix;  // "R" with -r, else ""
 
 // ---- Counters printed by the summaries -------------------------------------

@@ -40,7 +40,46 @@ void helptext() {
     console("\t-r\tInclude 'R' prefix with register numbers.\n");
     console("\t-p\tUse in-line push code.\n");
     console("\t-t\tRun compiler in test mode.\n");
+    console("\t-e\tShow errors as FILE:LINE:COLUMN; wait for no reply.\n");
+    console("\t-x\tWrite assembly for the xas99 cross-assembler.\n");
     console("\t-?\tThis help text.\n\n");
+}
+
+// One console line for an argument, or part of one, that changes nothing: the run goes
+// on as without it. Each starts a line of its own after the banner.
+void ignored(const char* what, const char* expected) {
+    std::fprintf(stderr, "\nkestrel: ignored %s: %s", what, expected);
+}
+
+void ignoredword(const char* arg, const char* previous) {
+    char what[FILENAMESIZE + 8];
+    char expected[2 * FILENAMESIZE + 64];
+    std::snprintf(what, sizeof what, "'%.*s'", FILENAMESIZE, arg);
+    bool afterletter = previous != nullptr && previous[0] == '-' &&
+                       (previous[1] == 'i' || previous[1] == 'I' || previous[1] == 'o' || previous[1] == 'O') &&
+                       previous[2] == 0;
+    if (afterletter)
+        std::snprintf(expected, sizeof expected, "the name follows its letter without a blank, as in %s%.*s", previous,
+                      FILENAMESIZE, arg);
+    else
+        std::snprintf(expected, sizeof expected, "options begin with '-'; a file is named as -i%.*s or -o%.*s",
+                      FILENAMESIZE, arg, FILENAMESIZE, arg);
+    ignored(what, expected);
+}
+
+void ignoredletter(const char* arg) {
+    char what[FILENAMESIZE + 8];
+    std::snprintf(what, sizeof what, "'%.*s'", FILENAMESIZE, arg);
+    if (arg[1] == 0) ignored(what, "an option letter follows the '-'");
+    else if (arg[1] == '-') ignored(what, "options are single letters; the help text is -?");
+    else ignored(what, "no such option letter; -? lists them");
+}
+
+// Only the letter after the '-' counts: "-ca" is -c.
+void ignoredrest(const char* arg) {
+    char what[2 * FILENAMESIZE + 16];
+    std::snprintf(what, sizeof what, "'%.*s' of '%.*s'", FILENAMESIZE, arg + 2, FILENAMESIZE, arg);
+    ignored(what, "an option is one letter; give each letter its own '-'");
 }
 
 void echosetting(const char* text, int16 flag) {
@@ -74,6 +113,7 @@ void openinput() {
     }
     complain("Input", "stdin");
     inunit = 0;
+    if (inputisterminal()) console("kestrel: reading the source from the terminal; end it with Ctrl-D\n");
 }
 
 void openoutput() {
@@ -148,21 +188,27 @@ int16 parseoptions(int argc, char** argv) {
     console("\n");
     console(banner);
     endline();
-    optctext = optcomments = optregprefix = optinlinepush = opttest = 0;
+    optctext = optcomments = optregprefix = optinlinepush = opttest = optlocated = optxas = 0;
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
-        if (arg[0] != '-') continue;
+        if (arg[0] != '-') {
+            ignoredword(arg, i > 1 ? argv[i - 1] : nullptr);
+            continue;
+        }
         switch (arg[1]) {
             case '?': helptext(); return 1;
             case 'a': case 'A': optcomments = 1; break;
             case 'c': case 'C': optctext = 1; break;
-            case 'i': case 'I': takefilename(infile, infiletoolong, arg + 2); break;
-            case 'o': case 'O': takefilename(outfile, outfiletoolong, arg + 2); break;
+            case 'e': case 'E': optlocated = 1; break;
+            case 'i': case 'I': takefilename(infile, infiletoolong, arg + 2); continue;
+            case 'o': case 'O': takefilename(outfile, outfiletoolong, arg + 2); continue;
             case 'p': case 'P': optinlinepush = 1; break;
             case 'r': case 'R': optregprefix = 1; break;
             case 't': case 'T': opttest = 1; break;
-            default: break;
+            case 'x': case 'X': optxas = 1; break;
+            default: ignoredletter(arg); continue;
         }
+        if (arg[2] != 0) ignoredrest(arg);
     }
     console("\n");
     echosetting("- Including c-text", optctext);

@@ -1,5 +1,6 @@
 // Error reports: the console text, the boxed copy in the output, the count,
 // and the reply with which the user goes on or quits.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -46,6 +47,18 @@ void outputpart(const char* message) {
     endline();
 }
 
+// For editors and build tools: FILE:LINE:COLUMN, the raw line and a caret under the
+// column. The caret line repeats the line's tabs, so that it lines up wherever tabs stop.
+void locatedpart(const char* message) {
+    SourcePlace place = caretplace(static_cast<int16>(caretblanks()));
+    std::fprintf(stderr, "\n%s:%u:%d: error: %s\n", place.file, static_cast<unsigned>(static_cast<uint16_t>(place.line)),
+                 place.column, message);
+    console(place.text);
+    console("\n");
+    for (int i = 0; i < place.column - 1; i++) std::fputc(place.text[i] == '\t' ? '\t' : ' ', stderr);
+    console("^");
+}
+
 // At the end of the standard input the reply is empty.
 void readreply() {
     std::memset(reply, 0, sizeof reply);
@@ -73,6 +86,7 @@ void reporterror(const char* message) {
     if (errlatch) return;
     errlatch = 1;
     consolepart(message);
+    if (optlocated) locatedpart(message);
     outputpart(message);
     nerrors++;
     if (nerrors > MAXERRORS) {
@@ -80,6 +94,8 @@ void reporterror(const char* message) {
         console(">40 errors\n");
         endrun(1);
     }
+    if (optlocated) return;   // a build must never wait for a reply
+    if (inputisterminal()) console("\nEnter goes on, q quits: ");
     readreply();
     if ((reply[0] == 'q' || reply[0] == 'Q') && confirmquit()) abortrun();
 }

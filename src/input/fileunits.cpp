@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 #include "codegen/codegen.h"
 #include "common/state.h"
@@ -14,8 +15,12 @@ constexpr int UNITCOUNT = 4;
 constexpr int RAWLAST = LINESIZE - 1;   // characters kept of a raw line
 
 FILE* units[UNITCOUNT + 1];    // slot 0 unused: unit 0 is a standard stream
+char unitnames[UNITCOUNT + 1][UNITNAMESIZE];
+int16 unitlines[UNITCOUNT + 1];   // lines read so far from each unit, the standard input's in 0
 
-RunEnder runender = nullptr;   // kept across start-ups: it belongs to the host, not the run
+// Both belong to the host, not the run, so start-up keeps them.
+RunEnder runender = nullptr;
+TerminalCheck terminalcheck = nullptr;
 
 bool isslot(int16 unit) { return unit >= 1 && unit <= UNITCOUNT; }
 
@@ -38,10 +43,27 @@ void reportcutline() {
     srcpos = 0;
 }
 
+void keepline(int16 unit) {
+    unitlines[unit] = static_cast<int16>(unitlines[unit] + 1);
+    KeptLine& kept = keptlines[keptnext];
+    std::memcpy(kept.text, srcline, sizeof kept.text);
+    std::memcpy(kept.file, unitnames[unit], sizeof kept.file);
+    kept.line = unitlines[unit];
+    keptentry = keptnext;
+}
+
 }  // namespace
+
+KeptLine keptlines[KEPTLINES];
+int16 keptentry, keptnext, srcisraw;
 
 void resetunits() {
     for (FILE*& slot : units) slot = nullptr;
+    std::memset(unitnames, 0, sizeof unitnames);
+    std::memset(unitlines, 0, sizeof unitlines);
+    std::strcpy(unitnames[0], "<stdin>");
+    std::memset(keptlines, 0, sizeof keptlines);
+    keptentry = keptnext = srcisraw = 0;
 }
 
 void resetinput() {
@@ -59,7 +81,14 @@ int16 openunit(char* name, const char* mode) {
     FILE* f = std::fopen(name, mode);
     if (f == nullptr) return 0;
     units[unit] = f;
+    std::snprintf(unitnames[unit], sizeof unitnames[unit], "%s", name);
+    unitlines[unit] = 0;
     return unit;
+}
+
+const char* unitname(int16 unit) {
+    if (unit == 0) return unitnames[0];
+    return isslot(unit) ? unitnames[unit] : "";
 }
 
 int closeunit(int16 unit) {
@@ -109,7 +138,9 @@ void readrawline() {
         srcline[0] = 0;
         int16 result = readunitline(unit);
         nlines++;
+        srcisraw = 1;
         if (result >= 1) {
+            keepline(unit);
             if (optctext && ppenabled) {
                 writestar();
                 writetext(srcline);
@@ -143,3 +174,10 @@ void endrun(int status) {
 }
 
 void setrunender(RunEnder ender) { runender = ender; }
+
+void setterminalcheck(TerminalCheck check) { terminalcheck = check; }
+
+int16 inputisterminal() {
+    int fd = fileno(stdin);
+    return (terminalcheck != nullptr ? terminalcheck(fd) : isatty(fd)) ? 1 : 0;
+}

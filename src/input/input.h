@@ -29,6 +29,11 @@ void readrawline();
 // compilations in one process. The handler must not return; nullptr restores the exit.
 using RunEnder = void (*)(int status);
 void setrunender(RunEnder ender);
+// Whether the standard input is a terminal, which decides the prompts; the check is
+// isatty unless a test has put its own in place (nullptr restores isatty).
+int16 inputisterminal();
+using TerminalCheck = int (*)(int fd);
+void setterminalcheck(TerminalCheck check);
 
 // ---- Scanner primitives -------------------------------------------------------------
 int peeknext();

@@ -20,6 +20,9 @@ constexpr int MACRONAME = 6;            // characters of a word that count
 
 char ppbuf[PPSIZE];
 int16 pplen;
+int16 ppfrom[PPSIZE];     // the kept raw line of each character of ppbuf
+int16 ppcolumn[PPSIZE];   // and its column there
+bool keptused;            // a character of the raw line read last has been stored
 char idbuf[NAMESIZE];                   // a conditional directive's name is read whole
 int16 ifdepth;
 int16 skipdepth;
@@ -28,13 +31,20 @@ int16 skipdepth;
 
 // Past the 80th character every store lands on the last byte, which the
 // terminator overwrites: the line keeps its first 80 characters.
-void store(int c) {
+// Each character stored remembers the raw line and column it stands for.
+void store(int c, int16 column) {
     ppbuf[pplen] = static_cast<char>(c);
+    ppfrom[pplen] = keptentry;
+    ppcolumn[pplen] = column;
+    keptused = true;
     if (pplen < PPLAST) pplen++;
 }
 
-void storetext(const char* text) {
-    while (*text != 0) store(static_cast<unsigned char>(*text++));
+// The column of the raw character at the scan position.
+int16 here() { return static_cast<int16>(srcpos + 1); }
+
+void storetext(const char* text, int16 column) {
+    while (*text != 0) store(static_cast<unsigned char>(*text++), column);
 }
 
 void advance() {
@@ -100,21 +110,28 @@ bool conditionaldirective() {
 
 // A literal: copied as it stands up to the closing quote, which is stored in any case.
 // A backslash and the character after it go together, so an escaped quote stays inside.
+// A closing quote that the line lacks stands for the opening one.
 void rewriteliteral(int quote, const char* missing) {
-    store(quote);
+    int16 open = here();
+    store(quote, open);
     advance();
     while (currentchar() != 0 && currentchar() != quote) {
         if (currentchar() == '\\') {
-            store('\\');
+            store('\\', here());
             advance();
             if (currentchar() == 0) break;
         }
-        store(currentchar());
+        store(currentchar(), here());
         advance();
     }
-    if (currentchar() == quote) advance();
-    else reporterror(missing);
-    store(quote);
+    int16 close = open;
+    if (currentchar() == quote) {
+        close = here();
+        advance();
+    } else {
+        reporterror(missing);
+    }
+    store(quote, close);
 }
 
 // A comment stores nothing; it may run over further raw lines.
@@ -124,6 +141,10 @@ void skipcomment() {
     for (;;) {
         if (currentchar() == 0) {
             if (eofflag) return;
+            // a raw line that gave the rewrite nothing need not be kept
+            if (keptused && keptentry < KEPTLINES - 1) keptnext = static_cast<int16>(keptentry + 1);
+            else keptnext = keptentry;
+            keptused = false;
             readrawline();
             continue;
         }
@@ -135,8 +156,10 @@ void skipcomment() {
     }
 }
 
-// A word keeps its first six characters; a macro name is replaced by its text.
+// A word keeps its first six characters; a macro name is replaced by its text,
+// all of which stands for the name's first column.
 void rewriteword() {
+    int16 start = here();
     int n = 0;
     bool startsname = isidentstart(currentchar());
     while (isidentchar(currentchar())) {
@@ -145,16 +168,22 @@ void rewriteword() {
     }
     idbuf[n] = 0;
     const char* text = startsname ? lookupmacro(idbuf) : nullptr;
-    storetext(text != nullptr ? text : idbuf);
+    if (text != nullptr) {
+        storetext(text, start);
+        return;
+    }
+    for (int i = 0; i < n; i++) store(static_cast<unsigned char>(idbuf[i]), static_cast<int16>(start + i));
 }
 
 void rewriteline() {
     pplen = 0;
     srcpos = 0;
+    keptused = false;
     for (int c = currentchar(); c != 0; c = currentchar()) {
         if (iswhite(c)) {
-            store(' ');
+            // the blank stands for the last of the run: the parser that takes it has taken them all
             while (iswhite(currentchar())) advance();
+            store(' ', srcpos);
         } else if (c == '"') {
             rewriteliteral('"', "Missing closing double quote '\"'.");
         } else if (c == '\'') {
@@ -164,7 +193,7 @@ void rewriteline() {
         } else if (isidentchar(c)) {
             rewriteword();
         } else {
-            store(c);
+            store(c, here());
             advance();
         }
     }
@@ -172,6 +201,8 @@ void rewriteline() {
     if (pplen >= PPLAST - 1) reporterror("Input line is too long.");
     std::memcpy(srcline, ppbuf, PPSIZE);
     srcpos = 0;
+    srcisraw = 0;
+    keptnext = 0;
 }
 
 }  // namespace
@@ -179,6 +210,9 @@ void rewriteline() {
 void resetpreprocessor() {
     std::memset(ppbuf, 0, sizeof ppbuf);
     pplen = 0;
+    std::memset(ppfrom, 0, sizeof ppfrom);
+    std::memset(ppcolumn, 0, sizeof ppcolumn);
+    keptused = false;
     std::memset(idbuf, 0, sizeof idbuf);
     ifdepth = skipdepth = inifline = 0;
     ppenabled = 1;
@@ -205,6 +239,24 @@ void readsrcline() {
     readactiveline();
     if (eofflag) return;
     rewriteline();
+}
+
+// In a rewritten line the caret's character knows its raw place. A raw line, and
+// the end of the input, are placed by the raw line read last; so is a rewritten
+// line emptied by a directive.
+SourcePlace caretplace(int16 index) {
+    const KeptLine* kept = &keptlines[keptentry];
+    int16 column = static_cast<int16>(index + 1);
+    if (!srcisraw && index >= 0 && index < pplen && srcline[0] != 0) {
+        kept = &keptlines[ppfrom[index]];
+        column = ppcolumn[index];
+    } else if (!srcisraw || eofflag) {
+        column = static_cast<int16>(std::strlen(kept->text) + 1);
+    }
+    int16 end = static_cast<int16>(std::strlen(kept->text) + 1);
+    if (column < 1 || column > end) column = end;
+    const char* file = kept->file[0] != 0 ? kept->file : unitname(inunit);
+    return SourcePlace{file, kept->text, kept->line, column};
 }
 
 const char* lookupmacro(const char* name) {

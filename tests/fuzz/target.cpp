@@ -4,8 +4,9 @@
 // An input whose first byte is below 32 takes its options from that byte's
 // bits (1 -r, 2 -p, 4 -a, 8 -c, 16 -t) and the rest is the source; any other
 // input is all source. A line "%%replies" ends the source: what follows it is
-// the standard input, the replies to the reports; without it standard input is
-// at its end, so every report takes the empty reply and the run goes on.
+// the standard input, the replies to the reports; without it the run has -e,
+// which reads no reply and goes on as after an empty one, and every report is
+// also placed in the raw source.
 // The source is written to "in.c" in a private working directory, so that
 // `#include "in.c"` includes the source itself, and the output goes to "out.s".
 #include <cstdint>
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char prog[] = "kestrel", in[] = "-iin.c", out[] = "-oout.s";
     static char flags[][3] = {"-r", "-p", "-a", "-c", "-t"};
-    char* argv[8] = {prog, in, out};
+    static char located[] = "-e";
+    char* argv[9] = {prog, in, out};
     int argc = 3;
     if (size > 0 && data[0] < 32) {
         for (int bit = 0; bit < 5; bit++)
@@ -76,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         replies = mark + (sizeof REPLYMARK - 1);
         replysize = size - static_cast<size_t>(replies - data);
         size = static_cast<size_t>(mark - data) + 1;   // the source keeps its last newline
+    } else {
+        argv[argc++] = located;
     }
     if (!writefile("in.c", data, size) || !writefile("replies", replies, replysize)) return 0;
     if (std::freopen("replies", "r", stdin) == nullptr) return 0;

@@ -1,0 +1,4 @@
+/* the sizes of the table */
+#define ROWS	4
+	/* columns */	int cols[ROWS;
+int last;
