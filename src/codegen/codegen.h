@@ -29,7 +29,9 @@ int16 newlabel();
 void emitlabel(int16 n);
 void emitjump(int16 n);
 void emitfalsejump(int16 n);
-void emittestjump(LvalueInfo& desc, int16 unloaded, const char* jump, int16 n);
+// The operand test of a short-circuit chain: isor selects the skip jump of || (JEQ),
+// else that of && (JNE).
+void emittestjump(LvalueInfo& desc, int16 unloaded, int16 isor, int16 n);
 void emitcallruntime(const char* name);
 void emitreturn();
 void emitpush();
@@ -78,6 +80,30 @@ void emitstringref(int16 pool, int16 position);  // DATA C$pool[+position]
 void emitpoolopen(int16 size);      // opens a BYTE (size 1) or DATA line
 void emitcaseentry(int16 label, int16 value);    // DATA C$label,value
 void emitcaseend();                 // DATA 0
+
+// Emitters for what the parsers recognise, kept apart from the instruction lines above.
+void emitlogicalnot();              // the run-time call of LNEG
+void emitswitchcall();              // the run-time call of SWCH, which the case table follows
+// The call through the address pushed before argbytes of arguments: the address goes
+// into C$CALL, then the run-time call of CIND.
+void emitindirectcall(int16 argbytes);
+void emitloadstring(int16 pool, int16 position);   // LI R8,C$pool[+position]
+void emitpoollabel(int16 pool);     // C$pool at the start of the pool's first line
+
+// ---- Values of the expression levels ------------------------------------------------------
+// Codes of the binary operators, as the expression levels recognise them.
+enum OperatorCode : int16 {
+    OpOr, OpXor, OpAnd, OpEq, OpNe, OpLe, OpGe, OpLt, OpGt, OpAsr, OpAsl,
+    OpAdd, OpSub, OpMul, OpDiv, OpRem
+};
+
+// Fetches the described value into R8.
+void loadvalue(LvalueInfo& desc);
+// Stores R8 into the described object.
+void storevalue(LvalueInfo& desc);
+// The code of a binary operator, its left operand on the stack and its right one in R8.
+// The difference of two pointers is a count: left.pointee becomes 0.
+void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right);
 
 // Puts outcol to its starting value.
 void resetcodegen();

@@ -8,7 +8,6 @@
 #include "codegen/codegen.h"
 #include "common/charclass.h"
 #include "common/state.h"
-#include "expressions/expressions.h"
 #include "symbols/symbols.h"
 
 namespace {
@@ -90,10 +89,10 @@ void emitfalsejump(int16 n) {
 }
 
 // Reaches C$n when the given short jump is not taken.
-void emittestjump(LvalueInfo& desc, int16 unloaded, const char* jump, int16 n) {
+void emittestjump(LvalueInfo& desc, int16 unloaded, int16 isor, int16 n) {
     if (unloaded) loadvalue(desc);
     if (needtest) code("ABS", "R8");
-    code(jump, "$ + 6");
+    code(isor ? "JEQ" : "JNE", "$ + 6");
     emitjump(n);
 }
 
@@ -446,4 +445,35 @@ void emitcaseend() {
     opencode("DATA");
     writetext("0");
     endline();
+}
+
+// ---- Constructs of the parsers -------------------------------------------------------------
+// Built on the writers and the emitters above, and on nothing else of this file.
+
+void emitlogicalnot() { emitcallruntime("LNEG"); }
+
+void emitswitchcall() { emitcallruntime("SWCH"); }
+
+void emitindirectcall(int16 argbytes) {
+    emitloadcallee(argbytes);
+    emitcallruntime("CIND");
+}
+
+// A string of the pool: "C$" and the pool label, with "+" and its position when not 0.
+void emitloadstring(int16 pool, int16 position) {
+    emitloadprefix();
+    writetext("C$");
+    writesigned(pool);
+    if (position != 0) {
+        writetext("+");
+        writesigned(position);
+    }
+    writeremark("*   Immediate Value");
+    endline();
+}
+
+// The label shares its line with the pool's first directive.
+void emitpoollabel(int16 pool) {
+    writetext("C$");
+    writesigned(pool);
 }

@@ -88,8 +88,7 @@ void argumentdeclarations() {
 // The function's strings, behind the pool label that was taken for it.
 void functionpool() {
     if (litcount == 0) return;
-    writetext("C$");
-    writesigned(poollabel);
+    emitpoollabel(poollabel);
     writepool(1);
     emiteven();
 }

@@ -53,11 +53,7 @@ int16 defineglobal(int16 identity, int16 type, int16 count) {
     }
     const bool remains = count > 0 || (large && count != 0);
     if (ispointer(identity) && remains) emitbss(int16(2 * count));
-    if (stringrefs == 1) {
-        writetext("C$");
-        writesigned(poollabel);
-        endline();
-    }
+    if (stringrefs == 1) emitlabel(poollabel);
     writepool(size);
     if ((identity == Variable || identity == Array) && remains) emitbss(int16(type * count));
     return identity;

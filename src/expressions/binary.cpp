@@ -1,5 +1,4 @@
-// The binary operator levels, assignment and the conditional operator, and the
-// fetch and store of a described object.
+// The binary operator levels, assignment and the conditional operator.
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "expressions/expressions.h"
@@ -12,11 +11,6 @@ namespace {
 int16 assigndepth;   // parseassign invocations now active
 
 typedef int16 (*OperandParser)(LvalueInfo& desc);
-
-enum OperatorCode : int16 {
-    OpOr, OpXor, OpAnd, OpEq, OpNe, OpLe, OpGe, OpLt, OpGt, OpAsr, OpAsl,
-    OpAdd, OpSub, OpMul, OpDiv, OpRem
-};
 
 // One operator of a level. longer, when set, is an operator of another level
 // that begins with this one and must not be taken for it.
@@ -49,44 +43,6 @@ const BinaryOperator* matchoperator(const BinaryOperator* ops) {
         if (matchtext(ops->text) && !(ops->longer && matchtext(ops->longer))) return ops;
     }
     return nullptr;
-}
-
-// A comparison of addresses is unsigned.
-void emitcompare(const LvalueInfo& left, const LvalueInfo& right, const char* name,
-                 const char* unsignedname) {
-    emitcallruntime(left.pointee != 0 || right.pointee != 0 ? unsignedname : name);
-}
-
-// The code of an operator whose left operand is on the stack and right operand in R8.
-// Only Int pointers are scaled: the offset added to one, and the difference of two.
-void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right) {
-    switch (code) {
-    case OpOr: emitor(); break;
-    case OpXor: emitxor(); break;
-    case OpAnd: emitand(); break;
-    case OpEq: emitcallruntime("EQ"); break;
-    case OpNe: emitcallruntime("NE"); break;
-    case OpLe: emitcompare(left, right, "LE", "ULE"); break;
-    case OpGe: emitcompare(left, right, "GE", "UGE"); break;
-    case OpLt: emitcompare(left, right, "LT", "ULT"); break;
-    case OpGt: emitcompare(left, right, "GT", "UGT"); break;
-    case OpAsr: emitcallruntime("ASR"); break;
-    case OpAsl: emitcallruntime("ASL"); break;
-    case OpAdd:
-        if (left.pointee == Int) emitdouble();
-        emitaddpop();
-        break;
-    case OpSub:
-        if (left.pointee == Int && right.pointee != Int) emitdouble();
-        emitsubtract();
-        if (left.pointee == Int && right.pointee == Int) emithalve();
-        // The difference of two pointers is a count: what follows must not scale it again.
-        if (left.pointee != 0 && right.pointee != 0) left.pointee = 0;
-        break;
-    case OpMul: emitmultiply(); break;
-    case OpDiv: emitcallruntime("DIV"); break;
-    case OpRem: emitcallruntime("REM"); break;
-    }
 }
 
 // The loop shared by the levels from bitwise or to multiplicative. The caller's
@@ -135,14 +91,13 @@ int16 parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, bitor
 // A short-circuit chain: or-else or and-then.
 struct Chain {
     const char* text;
-    const char* skipjump;   // the short jump that passes over the branch to the label
     int16 isor;
     OperandParser operand;
 };
 
 int16 parselogand(LvalueInfo& desc);
-const Chain orchain = {"||", "JEQ", 1, parselogand};
-const Chain andchain = {"&&", "JNE", 0, parsebitor};
+const Chain orchain = {"||", 1, parselogand};
+const Chain andchain = {"&&", 0, parsebitor};
 
 /* chain -> operand { op operand }, every operand tested as it is reached */
 int16 logicchain(LvalueInfo& desc, const Chain& chain) {
@@ -156,10 +111,10 @@ int16 logicchain(LvalueInfo& desc, const Chain& chain) {
         srcpos = static_cast<int16>(srcpos + 2);
         if (!seen) label = newlabel();
         seen = true;
-        emittestjump(desc, flag, chain.skipjump, label);
+        emittestjump(desc, flag, chain.isor, label);
     }
     if (!seen) return flag;
-    emittestjump(desc, flag, chain.skipjump, label);
+    emittestjump(desc, flag, chain.isor, label);
     emitchainend(chain.isor, label);
     needtest = 0;
     desc.sympos = 0;
@@ -171,7 +126,7 @@ int16 logicchain(LvalueInfo& desc, const Chain& chain) {
 /* logand -> bitor { "&&" bitor } */
 int16 parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
 
-// The true branch of ?: : a comma list whose last value is left in R8. Returns what
+// The true branch of ?: : a comma list whose last value is the result. Returns what
 // that value points to.
 int16 truebranch() {
     for (;;) {
@@ -183,7 +138,7 @@ int16 truebranch() {
     }
 }
 
-/* ternary -> "?" exprlist ":" assign, entered with the condition in R8 */
+/* ternary -> "?" exprlist ":" assign, entered with the condition computed */
 void parseternary(LvalueInfo& desc) {
     int16 falselabel = static_cast<int16>(labelno + 1);
     int16 endlabel = static_cast<int16>(labelno + 2);
@@ -232,10 +187,6 @@ int16 assignlevel(LvalueInfo& desc) {
 
 }  // namespace
 
-SymbolEntry& descentry(const LvalueInfo& desc) {
-    return symbolentry(desc.symtable == LocalTable ? LocalTable : GlobalTable, desc.sympos);
-}
-
 void depthoverflow() {
     reporterror("Compiler table overflow.");
     emitclear();
@@ -263,23 +214,4 @@ int16 parseassign(LvalueInfo& desc) {
 void exprvalue() {
     LvalueInfo desc = {};
     if (parseassign(desc)) loadvalue(desc);
-}
-
-// A dereference that names no symbol has its address in R8 and is read through it.
-void loadvalue(LvalueInfo& desc) {
-    if (desc.sympos == 0) {
-        if (desc.reftype != 0 && desc.indirect == 1) emitloadindirect(desc.reftype);
-    } else if (desc.reftype != 0) {
-        emitloadindirect(desc.reftype);
-    } else {
-        emitloadglobal(descentry(desc));
-    }
-}
-
-void storevalue(LvalueInfo& desc) {
-    if (desc.reftype != 0) {
-        emitstoreindirect(desc.reftype);
-    } else {
-        emitstoreglobal(descentry(desc));
-    }
 }

@@ -7,14 +7,12 @@
 // Binary operator levels.
 void exprvalue();
 int16 parseassign(LvalueInfo& desc);
-void loadvalue(LvalueInfo& desc);
-void storevalue(LvalueInfo& desc);
 
 // Unary, postfix and primary expressions.
 int16 parseunary(LvalueInfo& desc);
 int16 parsepostfix(LvalueInfo& desc);
 int16 parseoperand(LvalueInfo& desc);
-void emitcall(const SymbolEntry* entry);   // nullptr: a call through R8
+void emitcall(const SymbolEntry* entry);   // nullptr: a call of the value just computed
 
 // Constants and string literals. Each reader returns 1 and fills slot when it
 // recognised its literal, else 0 with slot untouched.

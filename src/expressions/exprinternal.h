@@ -6,11 +6,7 @@
 // The deepest nesting that parseassign and parseunary each accept.
 constexpr int16 MAXEXPRDEPTH = 200;
 
-// The symbol entry a descriptor names. A descriptor without a table reads the
-// global table, and a position outside its table reads as an all-zero entry.
-SymbolEntry& descentry(const LvalueInfo& desc);
-
-// Recovery when an expression nests too deeply: report, clear R8, skip the token.
+// Recovery when an expression nests too deeply: report, clear the primary register, skip the token.
 void depthoverflow();
 
 void resetassigndepth();

@@ -38,22 +38,14 @@ void storecell(int value) {
 
 }  // namespace
 
-/* constant -> hex | decimal | charconst | string, loaded into R8 */
+/* constant -> hex | decimal | charconst | string, loaded as the value */
 int16 loadconstant(int16& slot) {
     if (readhex(slot) || readdecimal(slot) || readcharconst(slot)) {
         emitloadconst(slot);
         return 1;
     }
     if (!readstring(slot)) return 0;
-    emitloadprefix();
-    writetext("C$");
-    writesigned(poollabel);
-    if (slot != 0) {
-        writetext("+");
-        writesigned(slot);
-    }
-    writeremark("*   Immediate Value");
-    endline();
+    emitloadstring(poollabel, slot);
     return 1;
 }
 

@@ -33,11 +33,11 @@ int16 negation(LvalueInfo& desc, void (*emitop)()) {
 /* "!" unary */
 int16 logicalnot(LvalueInfo& desc) {
     if (parseunary(desc)) loadvalue(desc);
-    emitcallruntime("LNEG");
+    emitlogicalnot();
     return 0;
 }
 
-/* "*" unary: an lvalue at the address in R8, of the type the value points to; else of
+/* "*" unary: an lvalue at the address just computed, of the type the value points to; else of
    its symbol's type; without either, a word */
 int16 indirection(LvalueInfo& desc) {
     if (parseunary(desc)) loadvalue(desc);
@@ -61,7 +61,7 @@ int16 addressof(LvalueInfo& desc) {
         return 0;
     }
     if (desc.sympos == 0 && desc.indirect == 1) {
-        desc.pointee = Int;   // the address of a word, already in R8
+        desc.pointee = Int;   // the address of a word, already computed
         return 0;
     }
     const SymbolEntry& entry = descentry(desc);
@@ -120,7 +120,7 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
         return 0;
     }
     if (s->identity == Pointer || s->identity == Ptrar2) {
-        // The pointer's value is the base address; a computed one is in R8 already.
+        // The pointer's value is the base address; a computed one is there already.
         if (flag) loadvalue(desc);
     } else if (s->identity != Array && s->identity != Ptrar1) {
         reporterror("Cannot use subscripts on this type.");
@@ -174,7 +174,7 @@ int16 parenthesised(LvalueInfo& desc) {
     return flag;
 }
 
-// A local name: its address comes into R8 from the stack offset.
+// A local name: its address is computed from the stack offset.
 int16 localoperand(LvalueInfo& desc, int16 pos) {
     const SymbolEntry& entry = symbolentry(LocalTable, pos);
     desc.symtable = LocalTable;
@@ -279,7 +279,7 @@ int16 parsepostfix(LvalueInfo& desc) {
                 emitcall(s);
                 function = false;   // a further call calls the value returned
             } else {
-                // After '*' the callee's address is in R8 already, as in (*fp)(x).
+                // After '*' the callee's address is computed already, as in (*fp)(x).
                 if (s && !(flag && desc.indirect == 1)) loadvalue(desc);
                 emitcall(nullptr);
             }
@@ -327,8 +327,8 @@ int16 parseoperand(LvalueInfo& desc) {
 /* call -> [ expr { "," expr } ] ")", entered after the "(" */
 void emitcall(const SymbolEntry* entry) {
     skipblanks();
-    // A call through R8 keeps the callee's address on the stack while the arguments
-    // are evaluated: a call among them would replace a copy kept in C$CALL.
+    // A call of a computed address keeps it on the stack while the arguments are
+    // evaluated: a call among them would replace a copy kept aside.
     if (!entry) emitpush();
     int16 bytes = 0;
     while (!matchtext(")")) {
@@ -345,8 +345,7 @@ void emitcall(const SymbolEntry* entry) {
     if (entry) {
         emitdirectcall(entry->name);
     } else {
-        emitloadcallee(bytes);
-        emitcallruntime("CIND");
+        emitindirectcall(bytes);
         bytes = static_cast<int16>(bytes + 2);
     }
     stackoff = adjuststack(static_cast<int16>(stackoff + bytes));

@@ -153,7 +153,7 @@ void switchstatement() {
     parsestatement();
     emitjump(frame.exitlabel);
     emitlabel(dispatchlabel);
-    emitcallruntime("SWCH");
+    emitswitchcall();
     casetable(firstcase);
     if (defaultlabel != 0) emitjump(defaultlabel);
     emitlabel(frame.exitlabel);
@@ -189,7 +189,7 @@ void defaultstatement() {
 
 // gotostat -> "goto" name ";"
 void gotostatement() {
-    // Once a nested block has moved R14, a jump could leave it out of step with the target.
+    // Once a nested block has moved the stack pointer, a jump could leave it out of step with the target.
     if (nestedalloc <= 0) gotoused = 1;
     else reporterror("Construct used out of context.");
     if (readident(namebuf)) {

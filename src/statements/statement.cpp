@@ -39,7 +39,7 @@ bool blockdirective() {
     return false;
 }
 
-// The first statement of a block that is not a declaration moves R14 over the block's locals.
+// The first statement of a block that is not a declaration moves the stack over the block's locals.
 void closedeclarations() {
     if (blockalloc >= 0) {
         stackoff = adjuststack(int16(stackoff - blockalloc));

@@ -19,6 +19,9 @@ int16 storelocal(const char* name, int16 identity, int16 type, int16 offset, int
 // table. An all-zero entry for position 0 or a position outside its table, so no
 // caller ever reads outside a table.
 SymbolEntry& symbolentry(int16 table, int16 position);
+// The entry an expression's descriptor names: a descriptor without a table reads
+// the global table, and a position outside its table reads as an all-zero entry.
+SymbolEntry& descentry(const LvalueInfo& desc);
 
 // Loop queue. pushloop returns 1 when the frame was pushed, 0 when the queue was full.
 int16 pushloop(LoopFrame& frame);

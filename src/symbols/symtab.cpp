@@ -143,6 +143,10 @@ SymbolEntry& symbolentry(int16 table, int16 position) {
     return noentry;
 }
 
+SymbolEntry& descentry(const LvalueInfo& desc) {
+    return symbolentry(desc.symtable == LocalTable ? LocalTable : GlobalTable, desc.sympos);
+}
+
 // ---- Loop queue -----------------------------------------------------------------------------
 
 // The caller's frame is filled even when the queue is full; it then goes on with it alone.

@@ -235,7 +235,7 @@ TEST(Emitter, TestJumpOfAnOperandAlreadyInR8) {
     int16 test = -1;
     std::string text = emitted([&] {
         needtest = 1;
-        emittestjump(desc, 0, "JEQ", 5);
+        emittestjump(desc, 0, 1, 5);
         test = needtest;
     });
     EXPECT_EQ(text, ins("ABS", "R8") + ins("JEQ", "$ + 6") + ins("B", "@C$5"));
@@ -573,12 +573,12 @@ TEST(Emitter, PostfixStepOfANamedGlobalLeavesNeedtestSet) {
 TEST(Emitter, TestJumpLoadsAnUnloadedOperandFirst) {
     std::string text = emitted([] {
         LvalueInfo desc = global(entry("a", Variable, Int), 0);
-        emittestjump(desc, 1, "JEQ", 5);
+        emittestjump(desc, 1, 1, 5);
     });
     EXPECT_EQ(text, ins("MOV", "@A, R8") + ins("JEQ", "$ + 6") + ins("B", "@C$5"));
     text = emitted([] {
         LvalueInfo desc = global(entry("a", Variable, Int), 0);
-        emittestjump(desc, 0, "JNE", 5);
+        emittestjump(desc, 0, 0, 5);
     });
     EXPECT_EQ(text, ins("JNE", "$ + 6") + ins("B", "@C$5"));
 }

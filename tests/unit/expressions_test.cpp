@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/codegen.h"
 #include "common/state.h"
 #include "expressions/expressions.h"
 #include "input/input.h"
