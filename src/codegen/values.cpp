@@ -3,15 +3,22 @@
 // between the signed and the unsigned comparison. The parsers say what they have
 // recognised; what code it takes is decided here.
 #include "codegen/codegen.h"
+#include "common/state.h"
 #include "common/types.h"
 #include "symbols/symbols.h"
 
 namespace {
 
+// A binary run-time routine removes its left operand from the stack.
+void callbinary(const char* name) {
+    emitcallruntime(name);
+    stackoff = static_cast<int16>(stackoff + 2);
+}
+
 // A comparison of addresses is unsigned.
 void emitcompare(const LvalueInfo& left, const LvalueInfo& right, const char* name,
                  const char* unsignedname) {
-    emitcallruntime(left.pointee != 0 || right.pointee != 0 ? unsignedname : name);
+    callbinary(left.pointee != 0 || right.pointee != 0 ? unsignedname : name);
 }
 
 }  // namespace
@@ -22,14 +29,14 @@ void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right) 
     case OpOr: emitor(); break;
     case OpXor: emitxor(); break;
     case OpAnd: emitand(); break;
-    case OpEq: emitcallruntime("EQ"); break;
-    case OpNe: emitcallruntime("NE"); break;
+    case OpEq: callbinary("EQ"); break;
+    case OpNe: callbinary("NE"); break;
     case OpLe: emitcompare(left, right, "LE", "ULE"); break;
     case OpGe: emitcompare(left, right, "GE", "UGE"); break;
     case OpLt: emitcompare(left, right, "LT", "ULT"); break;
     case OpGt: emitcompare(left, right, "GT", "UGT"); break;
-    case OpAsr: emitcallruntime("ASR"); break;
-    case OpAsl: emitcallruntime("ASL"); break;
+    case OpAsr: callbinary("ASR"); break;
+    case OpAsl: callbinary("ASL"); break;
     case OpAdd:
         if (left.pointee == Int) emitdouble();
         emitaddpop();
@@ -42,8 +49,8 @@ void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right) 
         if (left.pointee != 0 && right.pointee != 0) left.pointee = 0;
         break;
     case OpMul: emitmultiply(); break;
-    case OpDiv: emitcallruntime("DIV"); break;
-    case OpRem: emitcallruntime("REM"); break;
+    case OpDiv: callbinary("DIV"); break;
+    case OpRem: callbinary("REM"); break;
     }
 }
 
@@ -64,4 +71,26 @@ void storevalue(LvalueInfo& desc) {
     } else {
         emitstoreglobal(descentry(desc));
     }
+}
+
+void savetarget(const LvalueInfo& desc) {
+    if (desc.reftype != 0) emitpush();
+}
+
+// A fetch that writes nothing (a subscript of a call's value) still leaves a test unwritten.
+void emitprestep(int16 increment, LvalueInfo& desc) {
+    emitstep(increment, desc);
+    loadvalue(desc);
+    needtest = 0;
+}
+
+// As after its fetch, a test of the address writes no ABS, whatever computed it.
+void loadpointer(LvalueInfo& desc, int16 unloaded) {
+    if (unloaded) loadvalue(desc);
+    needtest = 0;
+}
+
+void emitindexaddress(int16 width) {
+    if (width == Int) emitdouble();
+    emitaddpop();
 }

@@ -43,9 +43,11 @@ extern int16 incunit;        // include file being read, 0 = none
 extern int16 outunit;        // 0 = standard output
 
 // ---- Code generation state shared by the parsers -----------------------------
-extern int16 labelno;        // last label number taken
-extern int16 needtest;       // status bits may not reflect R8
-extern int16 stackoff;       // compile-time image of R14 relative to function entry
+// Written by the emitters of codegen/ (codegen.h states what each does to them);
+// stackoff also by the entry and exit of a block and of a function.
+extern int16 labelno;        // last label number taken, by newlabel alone
+extern int16 needtest;       // the status bits may not follow the value computed last
+extern int16 stackoff;       // compile-time image of the stack pointer relative to function entry
 
 // ---- Statement and function bookkeeping ---------------------------------------
 extern int16 blockalloc;     // bytes of locals declared in the open block, -1 when closed

@@ -58,9 +58,7 @@ int16 binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator*
         srcpos = static_cast<int16>(srcpos + matchtext(op->text));
         emitpush();
         if (operand(right)) loadvalue(right);
-        stackoff = static_cast<int16>(stackoff + 2);
         emitoperator(op->code, desc, right);
-        needtest = 0;
     }
 }
 
@@ -116,7 +114,6 @@ int16 logicchain(LvalueInfo& desc, const Chain& chain) {
     if (!seen) return flag;
     emittestjump(desc, flag, chain.isor, label);
     emitchainend(chain.isor, label);
-    needtest = 0;
     desc.sympos = 0;
     desc.reftype = 0;
     desc.pointee = 0;
@@ -140,20 +137,15 @@ int16 truebranch() {
 
 /* ternary -> "?" exprlist ":" assign, entered with the condition computed */
 void parseternary(LvalueInfo& desc) {
-    int16 falselabel = static_cast<int16>(labelno + 1);
-    int16 endlabel = static_cast<int16>(labelno + 2);
-    labelno = static_cast<int16>(labelno + 2);
+    int16 falselabel = newlabel();
+    int16 endlabel = newlabel();
     emitfalsejump(falselabel);
     int16 pointee = truebranch();
-    int16 truetest = needtest;
-    emitjump(endlabel);
-    emitlabel(falselabel);
+    int16 truetest = emitternaryelse(falselabel, endlabel);
     needtoken(":");
     LvalueInfo other = {};
     if (parseassign(other)) loadvalue(other);
-    emitlabel(endlabel);
-    // Either branch reaches the end label: the status bits reflect R8 only if both leave them so.
-    if (truetest) needtest = 1;
+    emitternaryend(endlabel, truetest);
     // The value is no longer the condition's symbol; it points where a branch points.
     desc.sympos = 0;
     desc.reftype = 0;
@@ -178,7 +170,7 @@ int16 assignlevel(LvalueInfo& desc) {
         reporterror("Must use an LVALUE type here.");
         return 0;
     }
-    if (desc.reftype != 0) emitpush();   // the target's address waits on the stack
+    savetarget(desc);
     LvalueInfo value = {};
     if (parseassign(value)) loadvalue(value);
     storevalue(desc);

@@ -16,9 +16,7 @@ int16 prefixstep(LvalueInfo& desc, int16 increment) {
         reporterror("Must use an LVALUE type here.");
         return 0;
     }
-    emitstep(increment, desc);
-    loadvalue(desc);
-    needtest = 0;
+    emitprestep(increment, desc);
     return 0;
 }
 
@@ -26,7 +24,6 @@ int16 prefixstep(LvalueInfo& desc, int16 increment) {
 int16 negation(LvalueInfo& desc, void (*emitop)()) {
     if (parseunary(desc)) loadvalue(desc);
     emitop();
-    needtest = 0;
     return 0;
 }
 
@@ -40,7 +37,7 @@ int16 logicalnot(LvalueInfo& desc) {
 /* "*" unary: an lvalue at the address just computed, of the type the value points to; else of
    its symbol's type; without either, a word */
 int16 indirection(LvalueInfo& desc) {
-    if (parseunary(desc)) loadvalue(desc);
+    loadpointer(desc, parseunary(desc));
     int16 target = desc.pointee;
     desc.reftype = Int;
     desc.pointee = 0;
@@ -50,7 +47,6 @@ int16 indirection(LvalueInfo& desc) {
         desc.reftype = descentry(desc).type;
     }
     desc.indirect = 1;
-    needtest = 0;
     return 1;
 }
 
@@ -137,12 +133,9 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
         emitpush();
         exprvalue();
         needtoken("]");
-        stackoff = static_cast<int16>(stackoff + 2);
         emitaddpop();
     }
-    if (wordelements(*s)) emitdouble();
-    stackoff = static_cast<int16>(stackoff + 2);
-    emitaddpop();
+    emitindexaddress(wordelements(*s) ? Int : Char);
     desc.indirect = 0;
     if (row) {
         // The address of the row, pointing to its first element; not an lvalue.
@@ -180,6 +173,7 @@ int16 localoperand(LvalueInfo& desc, int16 pos) {
     desc.symtable = LocalTable;
     if (entry.identity == Label) {
         reporterror("Construct used out of context.");
+        emitnovalue();
         return 0;
     }
     emitlocaladdress(entry);
@@ -236,6 +230,7 @@ int16 functionoperand(LvalueInfo& desc, const char* name, int16 start) {
     desc.symtable = GlobalTable;
     desc.sympos = declareglobal(name, Function, Int, 0, 1);
     desc.reftype = 0;
+    if (desc.sympos == 0) emitnovalue();   // the table is full: the name stands for nothing
     return 0;
 }
 
@@ -303,7 +298,6 @@ int16 parseoperand(LvalueInfo& desc) {
     int16 start = srcpos;
     desc.pointee = 0;
     desc.indirect = 0;
-    needtest = 0;
     char name[NAMESIZE];
     if (!readident(name)) {
         int16 value = 0;
@@ -313,7 +307,7 @@ int16 parseoperand(LvalueInfo& desc) {
             return 0;
         }
         reporterror("Invalid expression.");
-        emitclear();
+        emitloadconst(0);
         skiptoken();
         return 0;
     }
@@ -342,12 +336,6 @@ void emitcall(const SymbolEntry* entry) {
         srcpos++;
     }
     needtoken(")");
-    if (entry) {
-        emitdirectcall(entry->name);
-    } else {
-        emitindirectcall(bytes);
-        bytes = static_cast<int16>(bytes + 2);
-    }
-    stackoff = adjuststack(static_cast<int16>(stackoff + bytes));
-    needtest = 1;
+    if (entry) emitfunctioncall(entry->name, bytes);
+    else emitindirectcall(bytes);
 }

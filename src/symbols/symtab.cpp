@@ -152,9 +152,8 @@ SymbolEntry& descentry(const LvalueInfo& desc) {
 // The caller's frame is filled even when the queue is full; it then goes on with it alone.
 int16 pushloop(LoopFrame& frame) {
     frame.stackoffset = stackoff;
-    frame.continuelabel = static_cast<int16>(labelno + 1);
-    frame.exitlabel = static_cast<int16>(labelno + 2);
-    labelno = static_cast<int16>(labelno + 2);
+    frame.continuelabel = newlabel();
+    frame.exitlabel = newlabel();
     if (loopqtop >= LOOPFRAMES) {
         reporterror("Compiler table overflow.");
         return 0;
