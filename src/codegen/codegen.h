@@ -43,7 +43,7 @@ void emitfalsejump(int16 n);
 // The operand test of a short-circuit chain: the fetch when unloaded, ABS R8 when
 // needtest is set, the skip jump of || (JEQ, isor set) or of && (JNE), B @C$n.
 // needtest as the fetch leaves it.
-void emittestjump(LvalueInfo& desc, int16 unloaded, int16 isor, int16 n);
+void emittestjump(LvalueInfo& desc, LvalueFlag unloaded, int16 isor, int16 n);
 void emitcallruntime(const char* name);         // BL @C$name; needtest 0
 void emitreturn();                              // B *R13; needtest =
 
@@ -142,7 +142,7 @@ void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right);
 // ++ or -- before an object: stepped in memory, then fetched. needtest 0
 void emitprestep(int16 increment, LvalueInfo& desc);
 // The address that * reads through into R8: desc's value, fetched when unloaded. needtest 0
-void loadpointer(LvalueInfo& desc, int16 unloaded);
+void loadpointer(LvalueInfo& desc, LvalueFlag unloaded);
 // An index in R8 becomes the address of its element: scaled for elements of width Int,
 // then added to the base popped from the stack. stackoff +2, needtest 0
 void emitindexaddress(int16 width);

@@ -39,7 +39,7 @@ void directive(const char* text) {
 }
 
 // A named object is a byte when it is a plain Char object; pointers are words.
-bool isbyteentry(const SymbolEntry& entry) { return entry.identity < Pointer && entry.type == Char; }
+bool isbyteentry(const SymbolEntry& entry) { return !ispointerkind(entry.identity) && entry.type == Char; }
 
 // Whether the object that desc describes is a byte.
 bool isbyteobject(const LvalueInfo& desc) {
@@ -89,7 +89,7 @@ void emitfalsejump(int16 n) {
 }
 
 // Reaches C$n when the given short jump is not taken.
-void emittestjump(LvalueInfo& desc, int16 unloaded, int16 isor, int16 n) {
+void emittestjump(LvalueInfo& desc, LvalueFlag unloaded, int16 isor, int16 n) {
     if (unloaded) loadvalue(desc);
     if (needtest) code("ABS", "R8");
     code(isor ? "JEQ" : "JNE", "$ + 6");

@@ -85,7 +85,7 @@ void emitprestep(int16 increment, LvalueInfo& desc) {
 }
 
 // As after its fetch, a test of the address writes no ABS, whatever computed it.
-void loadpointer(LvalueInfo& desc, int16 unloaded) {
+void loadpointer(LvalueInfo& desc, LvalueFlag unloaded) {
     if (unloaded) loadvalue(desc);
     needtest = 0;
 }

@@ -206,8 +206,7 @@ void localdeclaration(int16 type) {
                 identity = pointer ? Ptrar1 : Array;
                 size = rowsize();
                 int count = int16(first * size);
-                bool words = type == Int || identity == Ptrar1;
-                bytes = int16(words ? 2 * count : (count + 1) & ~1);
+                bytes = int16(haswordelements(identity, type) ? 2 * count : (count + 1) & ~1);
             }
         }
         blockalloc = int16(blockalloc + bytes);

@@ -8,10 +8,6 @@
 
 namespace {
 
-bool ispointer(int16 identity) {
-    return identity == Pointer || identity == Ptrar1 || identity == Ptrar2;
-}
-
 // initialiser -> value | "{" value { "," value } "}"
 int16 initialiser(int16 identity, int16 type, int16& count) {
     if (!accepttext("{")) return initvalue(type, identity, count);
@@ -52,10 +48,10 @@ int16 defineglobal(int16 identity, int16 type, int16 count) {
         identity = identity == Ptrar1 ? Ptrar2 : Pointer;
     }
     const bool remains = count > 0 || (large && count != 0);
-    if (ispointer(identity) && remains) emitbss(int16(2 * count));
+    if (ispointerkind(identity) && remains) emitbss(int16(2 * count));
     if (stringrefs == 1) emitlabel(poollabel);
     writepool(size);
-    if ((identity == Variable || identity == Array) && remains) emitbss(int16(type * count));
+    if (!ispointerkind(identity) && remains) emitbss(int16(type * count));
     return identity;
 }
 
@@ -64,7 +60,7 @@ int16 initvalue(int16 size, int16 identity, int16& remaining) {
     int16 value = 0;
     if (readstring(value)) {
         if (identity == Variable || size != 1) reporterror("Must be pointer or array type.");
-        if (ispointer(identity)) {
+        if (ispointerkind(identity)) {
             remaining = int16(remaining - 1);
             emitstringref(poollabel, value);
             return 1;
@@ -73,7 +69,7 @@ int16 initvalue(int16 size, int16 identity, int16& remaining) {
         return 0;
     }
     if (readhex(value) || readdecimal(value) || readcharconst(value)) {
-        if (ispointer(identity)) reporterror("Cannot use a pointer type.");
+        if (ispointerkind(identity)) reporterror("Cannot use a pointer type.");
         remaining = int16(remaining - 1);
         if (litcount >= LITLIMIT) {
             reporterror("Compiler table overflow.");

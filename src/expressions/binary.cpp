@@ -1,4 +1,8 @@
 // The binary operator levels, assignment and the conditional operator.
+//
+// Every parse function of the expression levels fills its caller's LvalueInfo and
+// returns an LvalueFlag (common/types.h): 1 while the described object is still to
+// be fetched or stored into, 0 once its value has been computed.
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "expressions/expressions.h"
@@ -10,7 +14,7 @@ namespace {
 
 int16 assigndepth;   // parseassign invocations now active
 
-typedef int16 (*OperandParser)(LvalueInfo& desc);
+typedef LvalueFlag (*OperandParser)(LvalueInfo& desc);
 
 // One operator of a level. longer, when set, is an operator of another level
 // that begins with this one and must not be taken for it.
@@ -20,6 +24,8 @@ struct BinaryOperator {
     OperatorCode code;
 };
 
+// The eight levels from | to * are one loop, binarylevel, driven by a table each:
+// a new operator is a row here and a case of emitoperator, nothing more.
 // Each table lists its level's operators in the order they are tried; a null text ends it.
 const BinaryOperator bitorops[] = {{"|", "||", OpOr}, {nullptr, nullptr, OpOr}};
 const BinaryOperator bitxorops[] = {{"^", nullptr, OpXor}, {nullptr, nullptr, OpOr}};
@@ -47,8 +53,8 @@ const BinaryOperator* matchoperator(const BinaryOperator* ops) {
 
 // The loop shared by the levels from bitwise or to multiplicative. The caller's
 // descriptor keeps describing the first operand; right serves every right operand.
-int16 binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator* ops) {
-    int16 flag = operand(desc);
+LvalueFlag binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator* ops) {
+    LvalueFlag flag = operand(desc);
     if (!matchoperator(ops)) return flag;
     if (flag) loadvalue(desc);
     LvalueInfo right = {};
@@ -63,28 +69,28 @@ int16 binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator*
 }
 
 /* multiply -> unary { ( "*" | "/" | "%" ) unary } */
-int16 parsemultiply(LvalueInfo& desc) { return binarylevel(desc, parseunary, multiplyops); }
+LvalueFlag parsemultiply(LvalueInfo& desc) { return binarylevel(desc, parseunary, multiplyops); }
 
 /* additive -> multiply { ( "+" | "-" ) multiply } */
-int16 parseadditive(LvalueInfo& desc) { return binarylevel(desc, parsemultiply, additiveops); }
+LvalueFlag parseadditive(LvalueInfo& desc) { return binarylevel(desc, parsemultiply, additiveops); }
 
 /* shift -> additive { ( ">>" | "<<" ) additive } */
-int16 parseshift(LvalueInfo& desc) { return binarylevel(desc, parseadditive, shiftops); }
+LvalueFlag parseshift(LvalueInfo& desc) { return binarylevel(desc, parseadditive, shiftops); }
 
 /* relation -> shift { ( "<=" | ">=" | "<" | ">" ) shift } */
-int16 parserelation(LvalueInfo& desc) { return binarylevel(desc, parseshift, relationops); }
+LvalueFlag parserelation(LvalueInfo& desc) { return binarylevel(desc, parseshift, relationops); }
 
 /* equality -> relation { ( "==" | "!=" ) relation } */
-int16 parseequality(LvalueInfo& desc) { return binarylevel(desc, parserelation, equalityops); }
+LvalueFlag parseequality(LvalueInfo& desc) { return binarylevel(desc, parserelation, equalityops); }
 
 /* bitand -> equality { "&" equality } */
-int16 parsebitand(LvalueInfo& desc) { return binarylevel(desc, parseequality, bitandops); }
+LvalueFlag parsebitand(LvalueInfo& desc) { return binarylevel(desc, parseequality, bitandops); }
 
 /* bitxor -> bitand { "^" bitand } */
-int16 parsebitxor(LvalueInfo& desc) { return binarylevel(desc, parsebitand, bitxorops); }
+LvalueFlag parsebitxor(LvalueInfo& desc) { return binarylevel(desc, parsebitand, bitxorops); }
 
 /* bitor -> bitxor { "|" bitxor } */
-int16 parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, bitorops); }
+LvalueFlag parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, bitorops); }
 
 // A short-circuit chain: or-else or and-then.
 struct Chain {
@@ -93,15 +99,15 @@ struct Chain {
     OperandParser operand;
 };
 
-int16 parselogand(LvalueInfo& desc);
+LvalueFlag parselogand(LvalueInfo& desc);
 const Chain orchain = {"||", 1, parselogand};
 const Chain andchain = {"&&", 0, parsebitor};
 
 /* chain -> operand { op operand }, every operand tested as it is reached */
-int16 logicchain(LvalueInfo& desc, const Chain& chain) {
+LvalueFlag logicchain(LvalueInfo& desc, const Chain& chain) {
     int16 label = 0;
     bool seen = false;   // label numbers wrap, so 0 can be a taken label
-    int16 flag;
+    LvalueFlag flag;
     for (;;) {
         flag = chain.operand(desc);
         skipblanks();
@@ -121,7 +127,7 @@ int16 logicchain(LvalueInfo& desc, const Chain& chain) {
 }
 
 /* logand -> bitor { "&&" bitor } */
-int16 parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
+LvalueFlag parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
 
 // The true branch of ?: : a comma list whose last value is the result. Returns what
 // that value points to.
@@ -154,8 +160,8 @@ void parseternary(LvalueInfo& desc) {
 }
 
 /* assign -> logor [ "?" ternary ] [ "=" assign ] */
-int16 assignlevel(LvalueInfo& desc) {
-    int16 flag = logicchain(desc, orchain);
+LvalueFlag assignlevel(LvalueInfo& desc) {
+    LvalueFlag flag = logicchain(desc, orchain);
     skipblanks();
     if (matchtext("?")) {
         srcpos++;
@@ -192,13 +198,13 @@ void resetexpressions() {
     resetunarydepth();
 }
 
-int16 parseassign(LvalueInfo& desc) {
+LvalueFlag parseassign(LvalueInfo& desc) {
     if (assigndepth >= MAXEXPRDEPTH) {
         depthoverflow();
         return 0;
     }
     assigndepth++;
-    int16 flag = assignlevel(desc);
+    LvalueFlag flag = assignlevel(desc);
     assigndepth--;
     return flag;
 }

@@ -6,12 +6,12 @@
 
 // Binary operator levels.
 void exprvalue();
-int16 parseassign(LvalueInfo& desc);
+LvalueFlag parseassign(LvalueInfo& desc);
 
 // Unary, postfix and primary expressions.
-int16 parseunary(LvalueInfo& desc);
-int16 parsepostfix(LvalueInfo& desc);
-int16 parseoperand(LvalueInfo& desc);
+LvalueFlag parseunary(LvalueInfo& desc);
+LvalueFlag parsepostfix(LvalueInfo& desc);
+LvalueFlag parseoperand(LvalueInfo& desc);
 void emitcall(const SymbolEntry* entry);   // nullptr: a call of the value just computed
 
 // Constants and string literals. Each reader returns 1 and fills slot when it

@@ -1,4 +1,8 @@
 // The unary level, subscripts and calls, and the operands themselves.
+//
+// Every parse function here, as at the binary levels, fills its caller's LvalueInfo
+// and returns an LvalueFlag (common/types.h): 1 while the described object is still
+// to be fetched or stored into, 0 once its value has been computed.
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "expressions/expressions.h"
@@ -11,7 +15,7 @@ namespace {
 int16 unarydepth;   // parseunary invocations now active
 
 /* "++" unary | "--" unary, the object stepped in memory and then loaded */
-int16 prefixstep(LvalueInfo& desc, int16 increment) {
+LvalueFlag prefixstep(LvalueInfo& desc, int16 increment) {
     if (parseunary(desc) == 0) {
         reporterror("Must use an LVALUE type here.");
         return 0;
@@ -21,14 +25,14 @@ int16 prefixstep(LvalueInfo& desc, int16 increment) {
 }
 
 /* "-" unary | "~" unary */
-int16 negation(LvalueInfo& desc, void (*emitop)()) {
+LvalueFlag negation(LvalueInfo& desc, void (*emitop)()) {
     if (parseunary(desc)) loadvalue(desc);
     emitop();
     return 0;
 }
 
 /* "!" unary */
-int16 logicalnot(LvalueInfo& desc) {
+LvalueFlag logicalnot(LvalueInfo& desc) {
     if (parseunary(desc)) loadvalue(desc);
     emitlogicalnot();
     return 0;
@@ -36,7 +40,7 @@ int16 logicalnot(LvalueInfo& desc) {
 
 /* "*" unary: an lvalue at the address just computed, of the type the value points to; else of
    its symbol's type; without either, a word */
-int16 indirection(LvalueInfo& desc) {
+LvalueFlag indirection(LvalueInfo& desc) {
     loadpointer(desc, parseunary(desc));
     int16 target = desc.pointee;
     desc.reftype = Int;
@@ -51,7 +55,7 @@ int16 indirection(LvalueInfo& desc) {
 }
 
 /* "&" unary */
-int16 addressof(LvalueInfo& desc) {
+LvalueFlag addressof(LvalueInfo& desc) {
     if (parseunary(desc) == 0) {
         reporterror("Invalid address.");
         return 0;
@@ -69,8 +73,8 @@ int16 addressof(LvalueInfo& desc) {
 }
 
 /* postfix [ "++" | "--" ] */
-int16 poststep(LvalueInfo& desc) {
-    int16 flag = parsepostfix(desc);
+LvalueFlag poststep(LvalueInfo& desc) {
+    LvalueFlag flag = parsepostfix(desc);
     skipblanks();
     int16 increment;
     if (matchtext("++")) {
@@ -90,7 +94,7 @@ int16 poststep(LvalueInfo& desc) {
 }
 
 /* unary -> prefix unary | postfix [ "++" | "--" ] */
-int16 unarylevel(LvalueInfo& desc) {
+LvalueFlag unarylevel(LvalueInfo& desc) {
     if (accepttext("++")) return prefixstep(desc, 1);
     if (accepttext("--")) return prefixstep(desc, 0);
     if (accepttext("-")) return negation(desc, emitnegate);
@@ -101,24 +105,20 @@ int16 unarylevel(LvalueInfo& desc) {
     return poststep(desc);
 }
 
-bool wordelements(const SymbolEntry& s) {
-    return s.type == Int || s.identity == Ptrar1 || s.identity == Ptrar2;
-}
-
 /* subscript -> "[" expr "]" [ "[" expr "]" ], entered after the first "[" with the
    chain's flag. Sets flag: 1 for an element, 0 for a row of a two-dimensional array.
    Returns 0 when the chain has no symbol to subscript. */
-int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
+int16 subscript(LvalueInfo& desc, const SymbolEntry* s, LvalueFlag& flag) {
     if (!s) {
         reporterror("Cannot use subscripts on this type.");
         skiptoken();
         needtoken("]");
         return 0;
     }
-    if (s->identity == Pointer || s->identity == Ptrar2) {
+    if (holdsaddress(s->identity)) {
         // The pointer's value is the base address; a computed one is there already.
         if (flag) loadvalue(desc);
-    } else if (s->identity != Array && s->identity != Ptrar1) {
+    } else if (!isarray(s->identity)) {
         reporterror("Cannot use subscripts on this type.");
     }
     emitpush();
@@ -135,14 +135,15 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
         needtoken("]");
         emitaddpop();
     }
-    emitindexaddress(wordelements(*s) ? Int : Char);
+    int16 width = haswordelements(s->identity, s->type) ? Int : Char;
+    emitindexaddress(width);
     desc.indirect = 0;
     if (row) {
         // The address of the row, pointing to its first element; not an lvalue.
-        desc.reftype = wordelements(*s) ? Int : Char;
+        desc.reftype = width;
         desc.pointee = desc.reftype;
         flag = 0;
-    } else if (s->identity == Ptrar1 || s->identity == Ptrar2) {
+    } else if (haspointerelements(s->identity)) {
         desc.reftype = Int;
         desc.pointee = s->type;
         flag = 1;
@@ -155,8 +156,8 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
 }
 
 /* "(" expr { "," expr } ")" */
-int16 parenthesised(LvalueInfo& desc) {
-    int16 flag;
+LvalueFlag parenthesised(LvalueInfo& desc) {
+    LvalueFlag flag;
     for (;;) {
         flag = parseassign(desc);
         skipblanks();
@@ -168,7 +169,7 @@ int16 parenthesised(LvalueInfo& desc) {
 }
 
 // A local name: its address is computed from the stack offset.
-int16 localoperand(LvalueInfo& desc, int16 pos) {
+LvalueFlag localoperand(LvalueInfo& desc, int16 pos) {
     const SymbolEntry& entry = symbolentry(LocalTable, pos);
     desc.symtable = LocalTable;
     if (entry.identity == Label) {
@@ -179,44 +180,37 @@ int16 localoperand(LvalueInfo& desc, int16 pos) {
     emitlocaladdress(entry);
     desc.sympos = pos;
     desc.reftype = entry.type;
-    if (entry.identity == Pointer) {
-        desc.reftype = Int;
-        desc.pointee = entry.type;
-    }
-    if (entry.identity == Ptrar1 || entry.identity == Ptrar2) {
-        desc.reftype = Int;
-        desc.pointee = Int;   // the name of an array of pointers points to words
+    if (ispointerkind(entry.identity)) {
+        desc.reftype = Int;   // the variable itself is a word
+        // The name of an array of pointers points to words.
+        desc.pointee = haspointerelements(entry.identity) ? int16(Int) : int16(entry.type);
     }
     // An array's address is its value, also for an array of pointers.
-    if (entry.identity == Array) {
-        desc.pointee = entry.type;
-        return 0;
-    }
-    return entry.identity == Ptrar1 ? 0 : 1;
+    if (entry.identity == Array) desc.pointee = entry.type;
+    return isarray(entry.identity) ? 0 : 1;
 }
 
 // A global name other than a function: addressed by name when it is loaded or stored.
-int16 globaloperand(LvalueInfo& desc, int16 pos) {
+LvalueFlag globaloperand(LvalueInfo& desc, int16 pos) {
     const SymbolEntry& entry = symbolentry(GlobalTable, pos);
     desc.symtable = GlobalTable;
     desc.sympos = pos;
     desc.reftype = 0;
     // The name of an array of pointers points to words.
-    int16 pointee = entry.type;
-    if (entry.identity == Ptrar1 || entry.identity == Ptrar2) pointee = Int;
-    if (entry.identity == Array || entry.identity == Ptrar1) {
+    int16 pointee = haspointerelements(entry.identity) ? int16(Int) : int16(entry.type);
+    if (isarray(entry.identity)) {
         emitloadsymbol(entry.name);
         desc.pointee = pointee;
         desc.reftype = entry.type;
         return 0;
     }
-    if (entry.identity == Pointer || entry.identity == Ptrar2) desc.pointee = pointee;
+    if (holdsaddress(entry.identity)) desc.pointee = pointee;
     return 1;
 }
 
 // A global function or an undeclared name. The name may be a macro whose text is a
 // number; only the decimal reader can tell, and it never reads past this line.
-int16 functionoperand(LvalueInfo& desc, const char* name, int16 start) {
+LvalueFlag functionoperand(LvalueInfo& desc, const char* name, int16 start) {
     int16 after = srcpos;
     srcpos = start;
     int16 value = 0;
@@ -238,20 +232,20 @@ int16 functionoperand(LvalueInfo& desc, const char* name, int16 start) {
 
 void resetunarydepth() { unarydepth = 0; }
 
-int16 parseunary(LvalueInfo& desc) {
+LvalueFlag parseunary(LvalueInfo& desc) {
     if (unarydepth >= MAXEXPRDEPTH) {
         depthoverflow();
         return 0;
     }
     unarydepth++;
-    int16 flag = unarylevel(desc);
+    LvalueFlag flag = unarylevel(desc);
     unarydepth--;
     return flag;
 }
 
 /* postfix -> operand { "[" subscript | "(" call } */
-int16 parsepostfix(LvalueInfo& desc) {
-    int16 flag = parseoperand(desc);
+LvalueFlag parsepostfix(LvalueInfo& desc) {
+    LvalueFlag flag = parseoperand(desc);
     // The operand's symbol governs the whole chain, also after a call cleared sympos.
     const SymbolEntry* s = desc.sympos != 0 ? &descentry(desc) : nullptr;
     bool function = s && s->identity == Function;
@@ -289,7 +283,7 @@ int16 parsepostfix(LvalueInfo& desc) {
 }
 
 /* operand -> "(" exprlist ")" | name | constant */
-int16 parseoperand(LvalueInfo& desc) {
+LvalueFlag parseoperand(LvalueInfo& desc) {
     skipblanks();
     if (matchtext("(")) {
         srcpos++;

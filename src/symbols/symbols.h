@@ -17,7 +17,7 @@ int16 storelocal(const char* name, int16 identity, int16 type, int16 offset, int
 
 // The entry at a position of a table; NoTable with a position reads the global
 // table. An all-zero entry for position 0 or a position outside its table, so no
-// caller ever reads outside a table.
+// caller ever reads outside a table: keep every read of an entry going through here.
 SymbolEntry& symbolentry(int16 table, int16 position);
 // The entry an expression's descriptor names: a descriptor without a table reads
 // the global table, and a position outside its table reads as an all-zero entry.
