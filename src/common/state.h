@@ -68,16 +68,10 @@ enum : int16 {
 extern SymbolEntry globaltab[GLOBALSLOTS];
 extern SymbolEntry localtab[LOCALENTRIES];
 extern int16 localend;       // next free local entry
-extern int16 cursym;         // position found or stored by the last lookup or declaration
-extern int16 hashstart;      // 0 after a probe that found the table full
 extern int16 nlocals;
 
-// ---- Macro table ----------------------------------------------------------------------
+// ---- Macro table: filled by the preprocessor, printed by the listings --------------------
 extern char macrotab[MACROBYTES];
-extern int16 macroend;
-// 1 for every byte value stored in macrotab since it was cleared: a word whose
-// first character is not among them names no macro, and is not searched for.
-extern char macroseen[256];
 
 // ---- Literal pool ---------------------------------------------------------------------
 extern int16 littab[LITCELLS];

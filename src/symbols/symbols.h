@@ -5,6 +5,11 @@
 #include "common/types.h"
 
 int16 lookupglobal(const char* name);
+// The same; when the name is not found, freeslot is the empty slot where the probe
+// stopped, or 0 when it went round the whole table without finding one.
+int16 lookupglobal(const char* name, int16& freeslot);
+// The slot where the probe for a name starts.
+int16 hashslot(const char* name);
 int16 declareglobal(const char* name, int16 identity, int16 type, int16 offset, int16 size);
 int16 lookuplocal(const char* name);
 int16 declarelocal(int16 identity, int16 type, int16 offset, int16 size);   // name in namebuf

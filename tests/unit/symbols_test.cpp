@@ -52,7 +52,7 @@ TEST(GlobalTable, ADeclaredNameIsReturnedUnchanged) {
     EXPECT_EQ(declareglobal("count", Function, Char, 3, 1), slot);
     expectentry(globaltab[slot], "count", Variable, Int, 1, 0);
     EXPECT_EQ(nglobals, 1);
-    EXPECT_EQ(cursym, slot);
+    EXPECT_EQ(lookupglobal("count"), slot);
 }
 
 TEST(GlobalTable, ProbeWrapsFromSlot255ToSlot1) {
@@ -61,9 +61,10 @@ TEST(GlobalTable, ProbeWrapsFromSlot255ToSlot1) {
     EXPECT_EQ(declareglobal("gffff", Variable, Int, 1, 0), 1);
     EXPECT_EQ(declareglobal("fgfff", Variable, Int, 1, 0), 2);
     EXPECT_EQ(lookupglobal("fgfff"), 2);
-    EXPECT_EQ(hashstart, 255);
-    EXPECT_EQ(lookupglobal("gfffg"), 0);   // 512: starts at slot 1, ends at the free slot 3
-    EXPECT_EQ(cursym, 3);
+    EXPECT_EQ(hashslot("fgfff"), 255);
+    int16 freeslot = -1;
+    EXPECT_EQ(lookupglobal("gfffg", freeslot), 0);   // 512: starts at slot 1, ends at the free slot 3
+    EXPECT_EQ(freeslot, 3);
     EXPECT_EQ(globaltab[0].name[0], 0);
 }
 
@@ -78,7 +79,9 @@ TEST(GlobalTable, FullTableReportsOverflowAndStillFindsItsNames) {
     EXPECT_EQ(nglobals, 255);
     EXPECT_EQ(nerrors, 0);
     EXPECT_EQ(declareglobal("extra", Variable, Int, 1, 0), 0);
-    EXPECT_EQ(hashstart, 0);
+    int16 freeslot = -1;
+    EXPECT_EQ(lookupglobal("extra", freeslot), 0);
+    EXPECT_EQ(freeslot, 0) << "the probe went round the whole table";
     EXPECT_EQ(nglobals, 255);
     EXPECT_EQ(nerrors, 1);
     int16 found = lookupglobal("v254");
@@ -114,7 +117,7 @@ TEST(LocalTable, DeclarelocalStoresOnceAndTheOldestEntryWins) {
     setname("i");
     EXPECT_EQ(declarelocal(Variable, Int, -2, 0), 1);
     EXPECT_EQ(declarelocal(Pointer, Char, -4, 0), 1);
-    EXPECT_EQ(cursym, 1);
+    EXPECT_EQ(lookuplocal("i"), 1);
     expectentry(localtab[1], "i", Variable, Int, -2, 0);
     EXPECT_EQ(storelocal("i", Pointer, Char, -6, 0), 2);
     EXPECT_EQ(lookuplocal("i"), 1);
@@ -138,7 +141,7 @@ TEST(LocalTable, TheFortiethSymbolOverflows) {
     EXPECT_EQ(localend, 40);
     setname("x");
     EXPECT_EQ(declarelocal(Variable, Int, -80, 0), 0);
-    EXPECT_EQ(cursym, 0);
+    EXPECT_EQ(lookuplocal("x"), 0);
     EXPECT_EQ(nerrors, 1);
     errlatch = 0;
     EXPECT_EQ(storelocal("y", Variable, Int, -82, 0), 0);
