@@ -52,17 +52,6 @@ struct SymbolEntry {
 #pragma pack(pop)
 static_assert(sizeof(SymbolEntry) == 13, "SymbolEntry is a packed 13-byte record");
 
-struct LoopFrame {
-    int16 stackoffset;
-    int16 continuelabel;  // 0 in the frame of a switch
-    int16 exitlabel;
-};
-
-struct CaseEntry {
-    int16 label;
-    int16 value;
-};
-
 // What every level of the expression parser returns beside its descriptor:
 // 1 when the described object is still to be fetched (loadvalue) or stored into,
 // 0 when the value of the expression has been computed.

@@ -17,6 +17,10 @@ CaseEntry casetab[CASESLOTS];   // shared by all open switches, innermost cases 
 int16 caseptr;                  // next free record of casetab
 int16 defaultlabel;             // default of the innermost switch, 0 while it has none
 
+constexpr int16 LOOPFRAMES = 19;
+LoopFrame loopq[LOOPFRAMES];    // the open loops and switches, innermost last
+int16 loopqtop;                 // frames on loopq
+
 // cond -> "(" exprlist ")"
 void condition() {
     needtoken("(");
@@ -215,8 +219,49 @@ int16 labeldefinition() {
     return 0;
 }
 
+// ---- Loop queue: the frames that break and continue go by
+
+// The caller's frame is filled even when the queue is full; it then goes on with it alone.
+int16 pushloop(LoopFrame& frame) {
+    frame.stackoffset = stackoff;
+    frame.continuelabel = newlabel();
+    frame.exitlabel = newlabel();
+    if (loopqtop >= LOOPFRAMES) {
+        reporterror("Compiler table overflow.");
+        return 0;
+    }
+    loopq[loopqtop++] = frame;
+    return 1;
+}
+
+void popframe() {
+    if (loopqtop > 0) loopqtop--;
+}
+
+// A switch frame has no continue label, so continue passes over it.
+void clearcontinue() {
+    if (loopqtop > 0) loopq[loopqtop - 1].continuelabel = 0;
+}
+
+LoopFrame* innermostframe() {
+    if (loopqtop == 0) {
+        reporterror("Construct used out of context.");
+        return nullptr;
+    }
+    return &loopq[loopqtop - 1];
+}
+
+LoopFrame* innermostloop() {
+    for (int16 i = static_cast<int16>(loopqtop - 1); i >= 0; i--)
+        if (loopq[i].continuelabel != 0) return &loopq[i];
+    reporterror("Construct used out of context.");
+    return nullptr;
+}
+
 void resetcontrol() {
     for (CaseEntry& entry : casetab) entry = CaseEntry{};
     caseptr = 0;
     defaultlabel = 0;
+    for (LoopFrame& frame : loopq) frame = LoopFrame{};
+    loopqtop = 0;
 }

@@ -1,5 +1,5 @@
-// Symbol tables: global and local symbols, statement labels, the loop queue,
-// and the listings of symbols and macros.
+// Symbol tables: global and local symbols, statement labels, and the listings of
+// symbols and macros.
 #pragma once
 
 #include "common/types.h"
@@ -27,13 +27,6 @@ SymbolEntry& symbolentry(int16 table, int16 position);
 // The entry an expression's descriptor names: a descriptor without a table reads
 // the global table, and a position outside its table reads as an all-zero entry.
 SymbolEntry& descentry(const LvalueInfo& desc);
-
-// Loop queue. pushloop returns 1 when the frame was pushed, 0 when the queue was full.
-int16 pushloop(LoopFrame& frame);
-void popframe();
-void clearcontinue();          // sets the top frame's continuelabel to 0
-LoopFrame* innermostframe();   // nullptr after reporting
-LoopFrame* innermostloop();    // nullptr after reporting
 
 // Listings (written only with -c).
 void listglobals();

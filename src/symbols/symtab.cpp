@@ -1,4 +1,4 @@
-// The global and local symbol tables, statement labels and the loop queue.
+// The global and local symbol tables and statement labels.
 #include <cstring>
 
 #include "codegen/codegen.h"
@@ -8,11 +8,7 @@
 
 namespace {
 
-constexpr int16 LOOPFRAMES = 19;
 constexpr int16 LASTSLOT = GLOBALSLOTS - 1;
-
-LoopFrame loopq[LOOPFRAMES];
-int16 loopqtop;
 
 // Handed out for every position outside a table; cleared again on each use.
 SymbolEntry noentry;
@@ -155,47 +151,6 @@ SymbolEntry& descentry(const LvalueInfo& desc) {
     return symbolentry(desc.symtable == LocalTable ? LocalTable : GlobalTable, desc.sympos);
 }
 
-// ---- Loop queue -----------------------------------------------------------------------------
-
-// The caller's frame is filled even when the queue is full; it then goes on with it alone.
-int16 pushloop(LoopFrame& frame) {
-    frame.stackoffset = stackoff;
-    frame.continuelabel = newlabel();
-    frame.exitlabel = newlabel();
-    if (loopqtop >= LOOPFRAMES) {
-        reporterror("Compiler table overflow.");
-        return 0;
-    }
-    loopq[loopqtop++] = frame;
-    return 1;
-}
-
-void popframe() {
-    if (loopqtop > 0) loopqtop--;
-}
-
-// A switch frame has no continue label, so continue passes over it.
-void clearcontinue() {
-    if (loopqtop > 0) loopq[loopqtop - 1].continuelabel = 0;
-}
-
-LoopFrame* innermostframe() {
-    if (loopqtop == 0) {
-        reporterror("Construct used out of context.");
-        return nullptr;
-    }
-    return &loopq[loopqtop - 1];
-}
-
-LoopFrame* innermostloop() {
-    for (int16 i = static_cast<int16>(loopqtop - 1); i >= 0; i--)
-        if (loopq[i].continuelabel != 0) return &loopq[i];
-    reporterror("Construct used out of context.");
-    return nullptr;
-}
-
 void resetsymbols() {
-    std::memset(loopq, 0, sizeof loopq);
-    loopqtop = 0;
     std::memset(&noentry, 0, sizeof noentry);
 }
