@@ -1,5 +1,5 @@
 // Declarations: global declarations and entry lists, the literal pool,
-// function definitions with local declarations, initialisers of globals.
+// function definitions with their arguments, initialisers of globals.
 #pragma once
 
 #include "common/types.h"
@@ -7,7 +7,11 @@
 // Global declarations.
 void globaldeclaration(int16 type, int16 storageclass);
 void entrydeclaration();
+// The end of a declaration list: its ";" (not taken) or the end of the input.
+bool atlistend();
 int16 arraydimension();
+// The second dimension, which gives the row size: 1 when there is none.
+int16 seconddimension();
 
 // Literal pool.
 void putlit(int16 size, int16 value);
@@ -17,7 +21,6 @@ void writepool(int16 size);
 // Functions and locals.
 void functiondefinition();
 void argumentdeclaration(int16 type);
-void localdeclaration(int16 type);
 
 // Initialisers of defined globals.
 int16 defineglobal(int16 identity, int16 type, int16 count);

@@ -1,6 +1,5 @@
 // Function definitions: header, old-style argument declarations, the body,
-// the closing return and the function's literal pool; and the local
-// declarations at the start of a block.
+// the closing return and the function's literal pool.
 #include <cstdio>
 
 #include "codegen/codegen.h"
@@ -16,8 +15,6 @@ namespace {
 int16 argoffset;   // 2 per argument named so far; counts down while they are declared
 int16 argbytes;    // 2 per argument of the header
 
-bool atlistend() { return matchtext(";") != 0 || eofflag != 0; }
-
 // Passes the first bracket of an argument's dimensions, over line ends if need be,
 // but never past the ";" that ends the declaration.
 void skipdimension() {
@@ -31,15 +28,6 @@ void skipdimension() {
         srcpos++;
         if (c == ']') return;
     }
-}
-
-// The second dimension of a local or argument: it gives the row size.
-int16 rowsize() {
-    if (!accepttext("[")) return 1;
-    int16 size = arraydimension();
-    if (size != 0) return size;
-    reporterror("Array dimension required.");
-    return 1;
 }
 
 /* header -> "(" [ name { "," name } ] ")" */
@@ -159,7 +147,7 @@ void argumentdeclaration(int16 type) {
         if (accepttext("[")) {
             skipdimension();
             identity = pointer ? Ptrar2 : Pointer;
-            size = rowsize();
+            size = seconddimension();
         }
         if (named) {
             int16 position = lookuplocal(namebuf);
@@ -179,40 +167,5 @@ void argumentdeclaration(int16 type) {
         if (atlistend()) return;
         if (!accepttext(",")) reporterror("Missing comma ','.");
         if (argoffset == 0) return;
-    }
-}
-
-/* localdecl -> [ localdeclarator { "," localdeclarator } ] */
-void localdeclaration(int16 type) {
-    if (inswitch || gotoused || blockalloc < 0) reporterror("Construct used out of context.");
-    for (;;) {
-        skipblanks();
-        if (atlistend()) return;
-        int16 pointer = accepttext("*");
-        if (!readident(namebuf)) {
-            reporterror("Illegal identifier name.");
-            skiptoken();
-        }
-        int16 known = lookuplocal(namebuf);
-        if (known) reporterror("Symbol is already defined.");
-        int16 identity = pointer ? Pointer : Variable;
-        int16 bytes = 2;
-        int16 size = 0;
-        if (accepttext("[")) {
-            int16 first = arraydimension();
-            if (first == 0) {
-                identity = pointer ? Ptrar2 : Pointer;
-            } else {
-                identity = pointer ? Ptrar1 : Array;
-                size = rowsize();
-                int count = int16(first * size);
-                bytes = int16(haswordelements(identity, type) ? 2 * count : (count + 1) & ~1);
-            }
-        }
-        blockalloc = int16(blockalloc + bytes);
-        int16 offset = int16(stackoff - blockalloc);
-        if (!known) storelocal(namebuf, identity, type, offset, size);
-        skipblanks();
-        if (!accepttext(",")) return;
     }
 }

@@ -132,13 +132,9 @@ LvalueFlag parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
 // The true branch of ?: : a comma list whose last value is the result. Returns what
 // that value points to.
 int16 truebranch() {
-    for (;;) {
-        LvalueInfo branch = {};
-        if (parseassign(branch)) loadvalue(branch);
-        skipblanks();
-        if (!matchtext(",")) return branch.pointee;
-        srcpos++;
-    }
+    LvalueInfo branch = {};
+    expressionlist(branch, true);
+    return branch.pointee;
 }
 
 /* ternary -> "?" exprlist ":" assign, entered with the condition computed */
@@ -212,4 +208,24 @@ LvalueFlag parseassign(LvalueInfo& desc) {
 void exprvalue() {
     LvalueInfo desc = {};
     if (parseassign(desc)) loadvalue(desc);
+}
+
+/* exprlist -> assign { "," assign } */
+LvalueFlag expressionlist(LvalueInfo& desc, bool fetcheach) {
+    for (;;) {
+        LvalueFlag flag = parseassign(desc);
+        if (fetcheach && flag) {
+            loadvalue(desc);
+            flag = 0;
+        }
+        skipblanks();
+        if (!matchtext(",")) return flag;
+        srcpos++;
+        if (fetcheach) desc = LvalueInfo{};
+    }
+}
+
+void expressionlist() {
+    LvalueInfo desc = {};
+    expressionlist(desc, true);
 }

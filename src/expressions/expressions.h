@@ -7,6 +7,13 @@
 // Binary operator levels.
 void exprvalue();
 LvalueFlag parseassign(LvalueInfo& desc);
+// A comma list whose value is left computed, as statements use it.
+void expressionlist();
+// A comma list parsed into desc; returns the flag of its last item. With fetcheach
+// every item is fetched as it is parsed and desc starts afresh for the next (the
+// flag is then 0); without, the items before the last are dropped unfetched and
+// the next starts from their words.
+LvalueFlag expressionlist(LvalueInfo& desc, bool fetcheach);
 
 // Unary, postfix and primary expressions.
 LvalueFlag parseunary(LvalueInfo& desc);

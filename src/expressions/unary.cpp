@@ -155,15 +155,9 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, LvalueFlag& flag) {
     return 1;
 }
 
-/* "(" expr { "," expr } ")" */
+/* "(" exprlist ")": the items before the last are not fetched */
 LvalueFlag parenthesised(LvalueInfo& desc) {
-    LvalueFlag flag;
-    for (;;) {
-        flag = parseassign(desc);
-        skipblanks();
-        if (!matchtext(",")) break;
-        srcpos++;
-    }
+    LvalueFlag flag = expressionlist(desc, false);
     needtoken(")");
     return flag;
 }

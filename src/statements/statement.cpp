@@ -1,7 +1,7 @@
 // The statement parser: recognises each statement by its first token, compiles
-// compound statements with the allocation and release of their locals, the
-// expression statements and return, break and continue, and hands the control
-// statements to control.cpp.
+// compound statements with the declaration, allocation and release of their
+// locals, the expression statements and return, break and continue, and hands
+// the control statements to control.cpp.
 #include <cstring>
 
 #include "codegen/codegen.h"
@@ -156,17 +156,6 @@ void compoundstatement() {
     blockalloc = -1;
 }
 
-// exprlist -> assignment { "," assignment }
-void expressionlist() {
-    for (;;) {
-        LvalueInfo desc{};
-        if (parseassign(desc)) loadvalue(desc);
-        skipblanks();
-        if (srcline[srcpos] != ',') return;
-        srcpos++;
-    }
-}
-
 void needsemicolon() {
     skipblanks();
     if (atsemicolon()) {
@@ -200,6 +189,41 @@ void continuestatement() {
     if (!frame) return;
     adjuststack(frame->stackoffset);
     emitjump(frame->continuelabel);
+}
+
+/* localdecl -> [ localdeclarator { "," localdeclarator } ] */
+void localdeclaration(int16 type) {
+    if (inswitch || gotoused || blockalloc < 0) reporterror("Construct used out of context.");
+    for (;;) {
+        skipblanks();
+        if (atlistend()) return;
+        int16 pointer = accepttext("*");
+        if (!readident(namebuf)) {
+            reporterror("Illegal identifier name.");
+            skiptoken();
+        }
+        int16 known = lookuplocal(namebuf);
+        if (known) reporterror("Symbol is already defined.");
+        int16 identity = pointer ? Pointer : Variable;
+        int16 bytes = 2;
+        int16 size = 0;
+        if (accepttext("[")) {
+            int16 first = arraydimension();
+            if (first == 0) {
+                identity = pointer ? Ptrar2 : Pointer;
+            } else {
+                identity = pointer ? Ptrar1 : Array;
+                size = seconddimension();
+                int count = int16(first * size);
+                bytes = int16(haswordelements(identity, type) ? 2 * count : (count + 1) & ~1);
+            }
+        }
+        blockalloc = int16(blockalloc + bytes);
+        int16 offset = int16(stackoff - blockalloc);
+        if (!known) storelocal(namebuf, identity, type, offset, size);
+        skipblanks();
+        if (!accepttext(",")) return;
+    }
 }
 
 void resetstatements() {

@@ -5,7 +5,7 @@
 
 int16 parsestatement();
 void compoundstatement();
-void expressionlist();
+void localdeclaration(int16 type);
 void needsemicolon();
 void returnstatement();
 void breakstatement();
