@@ -19,11 +19,11 @@ int16 argbytes;    // 2 per argument of the header
 // but never past the ";" that ends the declaration.
 void skipdimension() {
     for (;;) {
-        while (srcline[srcpos] == 0) {
+        while (currentchar() == 0) {
             if (eofflag) return;
             readsrcline();
         }
-        char c = srcline[srcpos];
+        int c = currentchar();
         if (c == ';') return;
         srcpos++;
         if (c == ']') return;
@@ -38,7 +38,7 @@ void headerarguments() {
         if (acceptword("void", 4)) {
             skipblanks();
             accepttext("*");
-            if (!isidentstart(static_cast<unsigned char>(srcline[srcpos]))) continue;
+            if (!isidentstart(currentchar())) continue;
         }
         if (!readident(namebuf)) {
             reporterror("Illegal identifier name.");

@@ -315,7 +315,7 @@ void emitcall(const SymbolEntry* entry) {
     int16 bytes = 0;
     while (!matchtext(")")) {
         skipblanks();
-        if (matchtext(";") || (srcline[srcpos] == 0 && eofflag)) break;
+        if (matchtext(";") || (currentchar() == 0 && eofflag)) break;
         exprvalue();
         emitpush();
         bytes = static_cast<int16>(bytes + 2);

@@ -108,7 +108,7 @@ void forstatement() {
     int16 bodylabel = newlabel();
     needtoken("(");
     skipblanks();
-    if (srcline[srcpos] == ';') {
+    if (currentchar() == ';') {
         srcpos++;
     } else {
         expressionlist();
@@ -116,7 +116,7 @@ void forstatement() {
     }
     emitlabel(testlabel);
     skipblanks();
-    if (srcline[srcpos] == ';') {
+    if (currentchar() == ';') {
         srcpos++;
     } else {
         expressionlist();
@@ -127,7 +127,7 @@ void forstatement() {
     // The step is compiled where it is read, before the body, and reached through the continue label.
     emitlabel(frame.continuelabel);
     skipblanks();
-    if (srcline[srcpos] == ')') {
+    if (currentchar() == ')') {
         srcpos++;
     } else {
         expressionlist();
@@ -210,7 +210,7 @@ int16 labeldefinition() {
     skipblanks();
     int16 start = srcpos;
     if (!readident(namebuf)) return 0;
-    if (srcline[srcpos] == ':') {
+    if (currentchar() == ':') {
         srcpos++;
         emitlabel(labelnumber());
         return 1;

@@ -18,7 +18,7 @@ namespace {
 constexpr int16 MAXSTATEMENTDEPTH = 200;
 int16 statementdepth;   // nesting of parsestatement, guarded so deep sources cannot exhaust the stack
 
-bool atsemicolon() { return srcline[srcpos] == ';'; }
+bool atsemicolon() { return currentchar() == ';'; }
 
 // declaration -> ("char" | "int") localdeclaration ";"
 void declarationstatement(int16 type) {
@@ -94,7 +94,7 @@ int16 statementbody() {
     if (blockdirective()) return stmtkind;
     closedeclarations();
     skipblanks();
-    if (srcline[srcpos] == '{') {
+    if (currentchar() == '{') {
         srcpos++;
         compoundstatement();
         return stmtkind;
@@ -118,7 +118,7 @@ int16 statementbody() {
 }  // namespace
 
 int16 parsestatement() {
-    if (srcline[srcpos] == 0 && eofflag) return 0;
+    if (currentchar() == 0 && eofflag) return 0;
     if (statementdepth >= MAXSTATEMENTDEPTH) {
         reporterror("Compiler table overflow.");
         srcpos = int16(std::strlen(srcline));
@@ -138,7 +138,7 @@ void compoundstatement() {
     blockalloc = 0;
     for (;;) {
         skipblanks();
-        if (srcline[srcpos] == '}') {
+        if (currentchar() == '}') {
             srcpos++;
             break;
         }
