@@ -15,6 +15,8 @@ int16 seconddimension();
 
 // Literal pool.
 void putlit(int16 size, int16 value);
+// Appends a value of 1 or 2 bytes to the pool, or reports the pool full.
+void appendlit(int16 size, int16 value);
 int16 getlit(int16 position, int16 type);
 void writepool(int16 size);
 

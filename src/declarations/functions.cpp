@@ -68,8 +68,7 @@ void argumentdeclarations() {
             reporterror("Missing arguments.");
             return;
         }
-        if (accepttext(";")) errlatch = 0;
-        else reporterror("Missing semicolon ';'.");
+        needsemicolon();
     }
 }
 

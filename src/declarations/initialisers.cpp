@@ -39,12 +39,7 @@ int16 defineglobal(int16 identity, int16 type, int16 count) {
     if (unsized && count == -1) {
         // Nothing to size it by: it becomes a pointer that starts as 0.
         size = 2;
-        if (litcount >= LITLIMIT) {
-            reporterror("Compiler table overflow.");
-        } else {
-            putlit(2, 0);
-            litcount = int16(litcount + 2);
-        }
+        appendlit(2, 0);
         identity = identity == Ptrar1 ? Ptrar2 : Pointer;
     }
     const bool remains = count > 0 || (large && count != 0);
@@ -71,12 +66,7 @@ int16 initvalue(int16 size, int16 identity, int16& remaining) {
     if (readhex(value) || readdecimal(value) || readcharconst(value)) {
         if (ispointerkind(identity)) reporterror("Cannot use a pointer type.");
         remaining = int16(remaining - 1);
-        if (litcount >= LITLIMIT) {
-            reporterror("Compiler table overflow.");
-            return 0;
-        }
-        putlit(size, value);
-        litcount = int16(litcount + size);
+        appendlit(size, value);
         return 0;
     }
     reporterror("Must be a constant value.");

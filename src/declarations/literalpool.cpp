@@ -21,10 +21,20 @@ bool inpool(int16 position) { return position >= 0 && position < LITCELLS; }
 
 }  // namespace
 
-// Stores a value at litcount; the caller checks the capacity and advances litcount.
+// Stores a value at litcount; appendlit checks the capacity and advances litcount.
 void putlit(int16 size, int16 value) {
     if (size != 1 && size != 2) internalcheck("putlit: Unknown size \"%d\"!", size);
     if (inpool(litcount)) littab[litcount] = value;
+}
+
+// A value takes size positions, stored in the first of them.
+void appendlit(int16 size, int16 value) {
+    if (litcount >= LITLIMIT) {
+        reporterror("Compiler table overflow.");
+        return;
+    }
+    putlit(size, value);
+    litcount = static_cast<int16>(litcount + size);
 }
 
 int16 getlit(int16 position, int16 type) {

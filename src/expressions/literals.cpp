@@ -3,6 +3,7 @@
 #include "codegen/codegen.h"
 #include "common/charclass.h"
 #include "common/state.h"
+#include "declarations/declarations.h"
 #include "expressions/expressions.h"
 #include "input/input.h"
 
@@ -22,16 +23,6 @@ int leadingdigits(const char* text) {
     int value = 0;
     for (; isdigitchar(static_cast<unsigned char>(*text)); text++) value = (value * 10 + (*text - '0')) & 0xFFFF;
     return value;
-}
-
-// Appends one cell to the literal pool, or reports the pool full.
-void storecell(int value) {
-    if (litcount < LITLIMIT) {
-        littab[litcount] = static_cast<int16>(value);
-        litcount++;
-    } else {
-        reporterror("Compiler table overflow.");
-    }
 }
 
 }  // namespace
@@ -108,9 +99,9 @@ int16 readstring(int16& slot) {
     if (currentchar() != '"') return 0;
     srcpos++;
     slot = litcount;
-    while (currentchar() != '"' && currentchar() != 0) storecell(readescaped());
+    while (currentchar() != '"' && currentchar() != 0) appendlit(1, static_cast<int16>(readescaped()));
     if (currentchar() == '"') srcpos++;
-    storecell(0);
+    appendlit(1, 0);
     return 1;
 }
 
