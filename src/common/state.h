@@ -15,6 +15,7 @@ constexpr int MACROBYTES = 1000;
 constexpr int LITCELLS = 4096;
 constexpr int LITLIMIT = 4094;      // a value is stored only below this position
 constexpr int MAXERRORS = 40;
+constexpr int16 MAXNESTING = 200;   // levels of parseassign, of parseunary, of parsestatement
 
 // ---- Option flags (set by the command line) --------------------------------
 extern int16 optctext;       // -c

@@ -29,10 +29,7 @@ void putlit(int16 size, int16 value) {
 
 // A value takes size positions, stored in the first of them.
 void appendlit(int16 size, int16 value) {
-    if (litcount >= LITLIMIT) {
-        reporterror("Compiler table overflow.");
-        return;
-    }
+    if (!checklimit(litcount < LITLIMIT)) return;
     putlit(size, value);
     litcount = static_cast<int16>(litcount + size);
 }

@@ -182,7 +182,6 @@ LvalueFlag assignlevel(LvalueInfo& desc) {
 }  // namespace
 
 void depthoverflow() {
-    reporterror("Compiler table overflow.");
     emitclear();
     skiptoken();
 }
@@ -195,13 +194,12 @@ void resetexpressions() {
 }
 
 LvalueFlag parseassign(LvalueInfo& desc) {
-    if (assigndepth >= MAXEXPRDEPTH) {
+    if (!enterlevel(assigndepth)) {
         depthoverflow();
         return 0;
     }
-    assigndepth++;
     LvalueFlag flag = assignlevel(desc);
-    assigndepth--;
+    leavelevel(assigndepth);
     return flag;
 }
 

@@ -3,10 +3,8 @@
 
 #include "common/types.h"
 
-// The deepest nesting that parseassign and parseunary each accept.
-constexpr int16 MAXEXPRDEPTH = 200;
-
-// Recovery when an expression nests too deeply: report, clear the primary register, skip the token.
+// Recovery when an expression nests too deeply (enterlevel has reported it): the
+// value is cleared and the token skipped.
 void depthoverflow();
 
 void resetassigndepth();

@@ -227,13 +227,12 @@ LvalueFlag functionoperand(LvalueInfo& desc, const char* name, int16 start) {
 void resetunarydepth() { unarydepth = 0; }
 
 LvalueFlag parseunary(LvalueInfo& desc) {
-    if (unarydepth >= MAXEXPRDEPTH) {
+    if (!enterlevel(unarydepth)) {
         depthoverflow();
         return 0;
     }
-    unarydepth++;
     LvalueFlag flag = unarylevel(desc);
-    unarydepth--;
+    leavelevel(unarydepth);
     return flag;
 }
 

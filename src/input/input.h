@@ -78,5 +78,14 @@ void copyasm();
 void reporterror(const char* message);
 int16 confirmquit();
 
+// ---- Limits (limits.cpp): every fixed table and every nesting depth checks here -----------
+// True when a fixed table has room; otherwise the one report of every full table,
+// "Compiler table overflow.", and false: the caller goes on without storing.
+bool checklimit(bool room);
+// Enters one more level of a nesting counted in depth: true, and leavelevel must
+// follow, below MAXNESTING levels; at the next one false, after the report of checklimit.
+bool enterlevel(int16& depth);
+void leavelevel(int16& depth);
+
 // Puts the state of this subsystem (slots, preprocessor state) into its starting condition.
 void resetinput();

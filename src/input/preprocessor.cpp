@@ -251,7 +251,7 @@ void definemacro() {
         advance();
     }
     appendmacro(0);
-    if (macroend >= MACROLAST) reporterror("Compiler table overflow.");
+    checklimit(macroend < MACROLAST);
 }
 
 /* include -> "#includ" ( '"' name '"' | name ) */

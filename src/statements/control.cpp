@@ -170,10 +170,7 @@ void switchstatement() {
 // casestat -> "case" constant ":"
 void casestatement() {
     if (!inswitch) reporterror("Construct used out of context.");
-    if (caseptr >= CASESLOTS) {
-        reporterror("Compiler table overflow.");
-        return;
-    }
+    if (!checklimit(caseptr < CASESLOTS)) return;
     int16 caselabel = newlabel();
     casetab[caseptr].label = caselabel;
     emitlabel(caselabel);
@@ -226,10 +223,7 @@ int16 pushloop(LoopFrame& frame) {
     frame.stackoffset = stackoff;
     frame.continuelabel = newlabel();
     frame.exitlabel = newlabel();
-    if (loopqtop >= LOOPFRAMES) {
-        reporterror("Compiler table overflow.");
-        return 0;
-    }
+    if (!checklimit(loopqtop < LOOPFRAMES)) return 0;
     loopq[loopqtop++] = frame;
     return 1;
 }

@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr int16 MAXSTATEMENTDEPTH = 200;
-int16 statementdepth;   // nesting of parsestatement, guarded so deep sources cannot exhaust the stack
+int16 statementdepth;   // parsestatement invocations now active
 
 bool atsemicolon() { return currentchar() == ';'; }
 
@@ -119,14 +118,12 @@ int16 statementbody() {
 
 int16 parsestatement() {
     if (currentchar() == 0 && eofflag) return 0;
-    if (statementdepth >= MAXSTATEMENTDEPTH) {
-        reporterror("Compiler table overflow.");
-        srcpos = int16(std::strlen(srcline));
+    if (!enterlevel(statementdepth)) {
+        srcpos = int16(std::strlen(srcline));   // the rest of the line is skipped
         return stmtkind;
     }
-    statementdepth++;
     int16 kind = statementbody();
-    statementdepth--;
+    leavelevel(statementdepth);
     return kind;
 }
 

@@ -74,10 +74,7 @@ int16 declareglobal(const char* name, int16 identity, int16 type, int16 offset, 
     int16 freeslot = 0;
     int16 slot = lookupglobal(name, freeslot);
     if (slot != 0) return slot;
-    if (freeslot == 0) {
-        reporterror("Compiler table overflow.");
-        return 0;
-    }
+    if (!checklimit(freeslot != 0)) return 0;
     storeentry(globaltab[freeslot], name, identity, type, offset, size);
     nglobals++;
     return freeslot;
@@ -99,10 +96,7 @@ int16 declarelocal(int16 identity, int16 type, int16 offset, int16 size) {
 }
 
 int16 storelocal(const char* name, int16 identity, int16 type, int16 offset, int16 size) {
-    if (localend >= LOCALENTRIES) {
-        reporterror("Compiler table overflow.");
-        return 0;
-    }
+    if (!checklimit(localend < LOCALENTRIES)) return 0;
     storeentry(localtab[localend], name, identity, type, offset, size);
     int16 position = localend;
     localend++;
