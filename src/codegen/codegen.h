@@ -34,6 +34,8 @@ void writestar();
 //             "=" when it is left as it was.
 // Outside this folder stackoff is written only at the entry and exit of a block and
 // of a function, and needtest never.
+extern int16 labelno;     // the last label number taken
+extern int16 needtest;    // 1 when the status bits may not follow R8
 
 int16 newlabel();                               // the next label number
 void emitlabel(int16 n);                        // C$n alone on its line; needtest =
@@ -147,5 +149,6 @@ void loadpointer(LvalueInfo& desc, LvalueFlag unloaded);
 // then added to the base popped from the stack. stackoff +2, needtest 0
 void emitindexaddress(int16 width);
 
-// Puts outcol to its starting value.
+// Puts outcol, the label numbers and needtest to their starting values.
 void resetcodegen();
+void resetemitter();    // the emitter's part of it

@@ -530,3 +530,13 @@ void emitternaryend(int16 endlabel, int16 truetest) {
     emitlabel(endlabel);
     if (truetest) needtest = 1;
 }
+
+// ---- The emitter's own state ----------------------------------------------------------------
+
+int16 labelno;
+int16 needtest;
+
+void resetemitter() {
+    labelno = 0;
+    needtest = 0;
+}

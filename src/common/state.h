@@ -43,16 +43,12 @@ extern int16 inunit;         // 0 = standard input
 extern int16 incunit;        // include file being read, 0 = none
 extern int16 outunit;        // 0 = standard output
 
-// ---- Code generation state shared by the parsers -----------------------------
-// Written by the emitters of codegen/ (codegen.h states what each does to them);
-// stackoff also by the entry and exit of a block and of a function.
-extern int16 labelno;        // last label number taken, by newlabel alone
-extern int16 needtest;       // the status bits may not follow the value computed last
+// ---- The stack offset shared by the code generator and the parsers ------------------
+// Written by the emitters of codegen/ (codegen.h states what each does to it), and
+// by the entry and exit of a block and of a function.
 extern int16 stackoff;       // compile-time image of the stack pointer relative to function entry
 
 // ---- Statement and function bookkeeping ---------------------------------------
-extern int16 blockalloc;     // bytes of locals declared in the open block, -1 when closed
-extern int16 blockdepth;
 extern int16 nestedalloc;     // the most bytes a nested block of the function has allocated
 extern int16 gotoused;
 extern int16 stmtkind;
@@ -75,7 +71,6 @@ extern int16 nlocals;
 extern char macrotab[MACROBYTES];
 
 // ---- Literal pool ---------------------------------------------------------------------
-extern int16 littab[LITCELLS];
 extern int16 litcount;
 extern int16 poollabel;
 

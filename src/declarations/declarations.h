@@ -2,6 +2,7 @@
 // function definitions with their arguments, initialisers of globals.
 #pragma once
 
+#include "common/state.h"
 #include "common/types.h"
 
 // Global declarations.
@@ -13,7 +14,8 @@ int16 arraydimension();
 // The second dimension, which gives the row size: 1 when there is none.
 int16 seconddimension();
 
-// Literal pool.
+// Literal pool. The cells are literalpool.cpp's own: declared here for its unit tests.
+extern int16 littab[LITCELLS];
 void putlit(int16 size, int16 value);
 // Appends a value of 1 or 2 bytes to the pool, or reports the pool full.
 void appendlit(int16 size, int16 value);
@@ -28,4 +30,5 @@ void argumentdeclaration(int16 type);
 int16 defineglobal(int16 identity, int16 type, int16 count);
 int16 initvalue(int16 size, int16 identity, int16& remaining);
 
+void resetpool();           // the pool's part of resetdeclarations
 void resetdeclarations();

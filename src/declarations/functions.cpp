@@ -85,6 +85,7 @@ void functionpool() {
 void resetdeclarations() {
     argoffset = 0;
     argbytes = 0;
+    resetpool();
 }
 
 /* function -> [ ( "void" | "int" | "char" ) [ "*" ] ] name header argdecls statement */

@@ -1,11 +1,14 @@
 // The literal pool: a function's strings or a global's initial values, written
 // out behind its label as lines of byte or word values.
 #include <cstdio>
+#include <cstring>
 
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "declarations/declarations.h"
 #include "input/input.h"
+
+int16 littab[LITCELLS];
 
 namespace {
 
@@ -53,3 +56,5 @@ void writepool(int16 size) {
         endline();
     }
 }
+
+void resetpool() { std::memset(littab, 0, sizeof littab); }

@@ -24,6 +24,10 @@ void clearcontinue();          // sets the top frame's continuelabel to 0
 LoopFrame* innermostframe();   // nullptr after reporting
 LoopFrame* innermostloop();    // nullptr after reporting
 
+// The open block, statement.cpp's own; declared here for the unit tests.
+extern int16 blockalloc;   // bytes of locals declared in the open block, -1 when closed
+extern int16 blockdepth;   // blocks open in the function
+
 // Puts the switch state (case table, its free position, the default label) and the
 // loop queue into their starting condition.
 void resetcontrol();

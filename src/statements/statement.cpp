@@ -13,6 +13,9 @@
 #include "statements/statements.h"
 #include "symbols/symbols.h"
 
+int16 blockalloc = -1;
+int16 blockdepth;
+
 namespace {
 
 int16 statementdepth;   // parsestatement invocations now active
@@ -225,5 +228,7 @@ void localdeclaration(int16 type) {
 
 void resetstatements() {
     statementdepth = 0;
+    blockalloc = -1;
+    blockdepth = 0;
     resetcontrol();
 }

@@ -10,6 +10,7 @@
 
 #include "codegen/codegen.h"
 #include "common/state.h"
+#include "declarations/declarations.h"
 #include "expressions/expressions.h"
 #include "input/input.h"
 #include "statements/statements.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "codegen/codegen.h"
 #include "common/state.h"
 #include "driver/driver.h"
 #include "statements/control.h"
