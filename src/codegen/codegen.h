@@ -46,7 +46,8 @@ void emitfalsejump(int16 n);
 // needtest is set, the skip jump of || (JEQ, isor set) or of && (JNE), B @C$n.
 // needtest as the fetch leaves it.
 void emittestjump(LvalueInfo& desc, LvalueFlag unloaded, int16 isor, int16 n);
-void emitcallruntime(const char* name);         // BL @C$name; needtest 0
+// BL @C$name; needtest 0. The pop of a binary routine is counted by emitoperator.
+void emitcallruntime(const char* name);
 void emitreturn();                              // B *R13; needtest =
 
 // ---- Stack
@@ -86,10 +87,11 @@ void emitcomplement();    // INV R8: no pop
 // the label line of n and the result after it. isor selects the || texts. needtest 0
 void emitchainend(int16 isor, int16 n);
 void emitrowindex(int16 rowsize);   // LI R7,n ; MPY R8, R7; needtest =
+// The two halves of the calls below, which keep the books: neither touches them.
 void emitloadcallee(int16 offset);   // MOV @offset(R14), @C$CALL (MOV *R14, ... for 0)
 void emitdirectcall(const char* name);  // BL *R12 (remark) ; DATA NAME
 
-// ---- Directive lines
+// ---- Directive lines: neither book is touched
 void emitpreamble();                // the four REF lines
 void emitend();                     // END
 void emitref(const char* name);     // REF NAME

@@ -77,7 +77,7 @@ void savetarget(const LvalueInfo& desc) {
     if (desc.reftype != 0) emitpush();
 }
 
-// A fetch that writes nothing (a subscript of a call's value) still leaves a test unwritten.
+// needtest is 0 also when the fetch writes nothing (an element of a call's value).
 void emitprestep(int16 increment, LvalueInfo& desc) {
     emitstep(increment, desc);
     loadvalue(desc);
