@@ -8,7 +8,6 @@
 #include "expressions/expressions.h"
 #include "expressions/exprinternal.h"
 #include "input/input.h"
-#include "symbols/symbols.h"
 
 namespace {
 
