@@ -1,5 +1,7 @@
 // Code generation: the assembly output writers and the TMS9900 code emitter.
-// The only place that knows instruction and directive texts.
+// The only place that knows instruction and directive texts, registers, labels
+// and run-time routines. The parsers call one emitter for each construct they
+// recognise; the emitters keep the books of the stack and of the status bits.
 #pragma once
 
 #include "common/types.h"
@@ -25,48 +27,71 @@ void writestar();
 [[noreturn]] void writefailed();
 
 // ---- Code emitter -----------------------------------------------------------------------
-int16 newlabel();
-void emitlabel(int16 n);
-void emitjump(int16 n);
-void emitfalsejump(int16 n);
-void emittestjump(LvalueInfo& desc, int16 unloaded, const char* jump, int16 n);
-void emitcallruntime(const char* name);
-void emitreturn();
-void emitpush();
-int16 adjuststack(int16 newoff);
-void emitloadconst(int16 value);
-void emitloadsymbol(const char* name);
-void emitloadprefix();
-void emitloadglobal(const SymbolEntry& entry);
-void emitlocaladdress(const SymbolEntry& entry);
-void emitloadindirect(int16 width);
-// The two stores set needtest when they store a byte: MOVB leaves the status bits of the byte.
-void emitstoreglobal(const SymbolEntry& entry);
-void emitstoreindirect(int16 width);
-void emitstep(int16 increment, LvalueInfo& desc);
-void emitpoststep(int16 increment, LvalueInfo& desc);
-void emitdouble();
-void emitaddpop();
-void emitclear();
+// Each emitter keeps two books itself; beside each is what it does to them:
+//   stackoff  the compile-time image of R14 (common/state.h): "-2" after a push,
+//             "+2" after a pop; not written when not named.
+//   needtest  "0" when the status bits follow R8 afterwards, "1" when they do not,
+//             "=" when it is left as it was.
+// Outside this folder stackoff is written only at the entry and exit of a block and
+// of a function, and needtest never.
+extern int16 labelno;     // the last label number taken
+extern int16 needtest;    // 1 when the status bits may not follow R8
 
-// Instruction lines that the expression parser writes for its operators. Each
-// leaves needtest 0: its last instruction sets the status bits from R8.
+int16 newlabel();                               // the next label number
+void emitlabel(int16 n);                        // C$n alone on its line; needtest =
+void emitjump(int16 n);                         // B @C$n; needtest =
+// Reaches C$n exactly when R8 is zero: ABS R8 first when needtest is set. needtest =
+void emitfalsejump(int16 n);
+// The operand test of a short-circuit chain: the fetch when unloaded, ABS R8 when
+// needtest is set, the skip jump of || (JEQ, isor set) or of && (JNE), B @C$n.
+// needtest as the fetch leaves it.
+void emittestjump(LvalueInfo& desc, LvalueFlag unloaded, int16 isor, int16 n);
+// BL @C$name; needtest 0. The pop of a binary routine is counted by emitoperator.
+void emitcallruntime(const char* name);
+void emitreturn();                              // B *R13; needtest =
+
+// ---- Stack
+void emitpush();                                // stackoff -2; needtest =
+// Moves R14 to newoff, made even away from zero, and returns that offset; stackoff is
+// left to the caller, who stores the result when the new offset holds from here on.
+int16 adjuststack(int16 newoff);                // needtest =
+
+// ---- Loads, stores and addresses: each load leaves needtest 0
+void emitloadconst(int16 value);                // LI R8,value (S R8,R8 for 0); needtest 0
+void emitloadsymbol(const char* name);          // LI R8,NAME; needtest 0
+void emitloadprefix();                          // "LI R8, " of a load written by an emitter
+void emitloadglobal(const SymbolEntry& entry);  // needtest 0
+void emitlocaladdress(const SymbolEntry& entry);   // from entry.offset and stackoff; needtest 0
+void emitloadindirect(int16 width);             // needtest 0
+// A store of a byte leaves the status bits of the byte: needtest 1 for a byte, 0 for a word.
+void emitstoreglobal(const SymbolEntry& entry);
+void emitstoreindirect(int16 width);            // pops the target's address: stackoff +2
+void emitstep(int16 increment, LvalueInfo& desc);       // the object stepped in memory; needtest =
+// Leaves the old value in R8 and steps the object: needtest 1 for a named global
+// (the status bits follow the object in memory), else 0.
+void emitpoststep(int16 increment, LvalueInfo& desc);
+void emitdouble();                              // needtest 0
+void emitaddpop();                              // A *R14+,R8: stackoff +2; needtest 0
+void emitclear();                               // S R8,R8; needtest =
+
+// ---- Operator lines, each with needtest 0: those that pop the left operand stackoff +2
 void emitor();            // SOC *R14+, R8
 void emitxor();           // XOR *R14+, R8
 void emitand();           // INV *R14 ; SZC *R14+, R8
 void emitmultiply();      // MPY *R14+, R8 ; MOV R9, R8
 void emitsubtract();      // S *R14+, R8 ; NEG R8
-void emithalve();         // SRA R8, 1
-void emitnegate();        // NEG R8
-void emitcomplement();    // INV R8
+void emithalve();         // SRA R8, 1: no pop
+void emitnegate();        // NEG R8: no pop
+void emitcomplement();    // INV R8: no pop
 // The end of a short-circuit chain: the result before the label, JMP $ + 4,
-// the label line of n and the result after it. isor selects the || texts.
+// the label line of n and the result after it. isor selects the || texts. needtest 0
 void emitchainend(int16 isor, int16 n);
-void emitrowindex(int16 rowsize);   // LI R7,n ; MPY R8, R7
+void emitrowindex(int16 rowsize);   // LI R7,n ; MPY R8, R7; needtest =
+// The two halves of the calls below, which keep the books: neither touches them.
 void emitloadcallee(int16 offset);   // MOV @offset(R14), @C$CALL (MOV *R14, ... for 0)
 void emitdirectcall(const char* name);  // BL *R12 (remark) ; DATA NAME
 
-// Directive lines.
+// ---- Directive lines: neither book is touched
 void emitpreamble();                // the four REF lines
 void emitend();                     // END
 void emitref(const char* name);     // REF NAME
@@ -78,6 +103,54 @@ void emitstringref(int16 pool, int16 position);  // DATA C$pool[+position]
 void emitpoolopen(int16 size);      // opens a BYTE (size 1) or DATA line
 void emitcaseentry(int16 label, int16 value);    // DATA C$label,value
 void emitcaseend();                 // DATA 0
+void emitpoollabel(int16 pool);     // C$pool at the start of the pool's first line
 
-// Puts outcol to its starting value.
+// ---- Constructs of the parsers
+void emitlogicalnot();                          // BL @C$LNEG; needtest 0
+void emitswitchcall();                          // BL @C$SWCH, which the case table follows
+// The call of a function by name, argbytes of arguments pushed: the call, then the
+// arguments dropped (stackoff +argbytes). needtest 1: the status bits do not follow the result.
+void emitfunctioncall(const char* name, int16 argbytes);
+// The call of the address pushed before argbytes of arguments: the address goes into
+// C$CALL, then BL @C$CIND; the arguments and the address dropped (stackoff +argbytes+2).
+// needtest 1.
+void emitindirectcall(int16 argbytes);
+void emitloadstring(int16 pool, int16 position);   // LI R8,C$pool[+position]; needtest 0
+// An operand that could not be compiled (a label's name, or a name the full global
+// table could not take): nothing written; needtest 0, as after any operand.
+void emitnovalue();
+// The conditional operator, after the true branch's value: B @C$endlabel and the label
+// line of falselabel. Returns what emitternaryend must know of the true branch.
+int16 emitternaryelse(int16 falselabel, int16 endlabel);
+// The label line of endlabel: needtest 1 when either branch left it 1.
+void emitternaryend(int16 endlabel, int16 truetest);
+
+// ---- Values of the expression levels (values.cpp) -----------------------------------------
+// Codes of the binary operators, as the expression levels recognise them.
+enum OperatorCode : int16 {
+    OpOr, OpXor, OpAnd, OpEq, OpNe, OpLe, OpGe, OpLt, OpGt, OpAsr, OpAsl,
+    OpAdd, OpSub, OpMul, OpDiv, OpRem
+};
+
+// Fetches the described value into R8 (nothing when it is there already); a load
+// leaves needtest 0, and nothing written leaves it as it was.
+void loadvalue(LvalueInfo& desc);
+// Stores R8 into the described object, as emitstoreglobal or emitstoreindirect.
+void storevalue(LvalueInfo& desc);
+// Before the value of an assignment is computed: a target whose address is in R8
+// keeps it on the stack for storevalue (stackoff -2), else nothing.
+void savetarget(const LvalueInfo& desc);
+// The code of a binary operator, its left operand on the stack and its right one in R8:
+// stackoff +2, needtest 0. The difference of two pointers is a count: left.pointee becomes 0.
+void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right);
+// ++ or -- before an object: stepped in memory, then fetched. needtest 0
+void emitprestep(int16 increment, LvalueInfo& desc);
+// The address that * reads through into R8: desc's value, fetched when unloaded. needtest 0
+void loadpointer(LvalueInfo& desc, LvalueFlag unloaded);
+// An index in R8 becomes the address of its element: scaled for elements of width Int,
+// then added to the base popped from the stack. stackoff +2, needtest 0
+void emitindexaddress(int16 width);
+
+// Puts outcol, the label numbers and needtest to their starting values.
 void resetcodegen();
+void resetemitter();    // the emitter's part of it

@@ -8,7 +8,6 @@
 #include "codegen/codegen.h"
 #include "common/charclass.h"
 #include "common/state.h"
-#include "expressions/expressions.h"
 #include "symbols/symbols.h"
 
 namespace {
@@ -40,7 +39,7 @@ void directive(const char* text) {
 }
 
 // A named object is a byte when it is a plain Char object; pointers are words.
-bool isbyteentry(const SymbolEntry& entry) { return entry.identity < Pointer && entry.type == Char; }
+bool isbyteentry(const SymbolEntry& entry) { return !ispointerkind(entry.identity) && entry.type == Char; }
 
 // Whether the object that desc describes is a byte.
 bool isbyteobject(const LvalueInfo& desc) {
@@ -90,10 +89,10 @@ void emitfalsejump(int16 n) {
 }
 
 // Reaches C$n when the given short jump is not taken.
-void emittestjump(LvalueInfo& desc, int16 unloaded, const char* jump, int16 n) {
+void emittestjump(LvalueInfo& desc, LvalueFlag unloaded, int16 isor, int16 n) {
     if (unloaded) loadvalue(desc);
     if (needtest) code("ABS", "R8");
-    code(jump, "$ + 6");
+    code(isor ? "JEQ" : "JNE", "$ + 6");
     emitjump(n);
 }
 
@@ -140,6 +139,7 @@ int16 adjuststack(int16 newoff) {
 // ---- Loads, stores and addresses ---------------------------------------------------------
 
 void emitloadconst(int16 value) {
+    needtest = 0;
     if (value == 0) {
         emitclear();
         return;
@@ -150,6 +150,7 @@ void emitloadconst(int16 value) {
 }
 
 void emitloadsymbol(const char* name) {
+    needtest = 0;
     emitloadprefix();
     writename(name);
     closecode("*   Immediate Value");
@@ -161,6 +162,7 @@ void emitloadprefix() {
 }
 
 void emitloadglobal(const SymbolEntry& entry) {
+    needtest = 0;
     if (isbyteentry(entry)) {
         code("CLR", "R8");
         opencode("MOVB");
@@ -193,6 +195,7 @@ void emitstoreglobal(const SymbolEntry& entry) {
 // R14 plus the symbol's distance from the current stack offset.
 void emitlocaladdress(const SymbolEntry& entry) {
     int16 d = static_cast<int16>(entry.offset - stackoff);
+    needtest = 0;
     code("MOV", "R14, R8");
     writeremark("*   Get Address of Symbol to (Step 1)");
     endline();
@@ -213,6 +216,7 @@ void emitlocaladdress(const SymbolEntry& entry) {
 
 // A byte fetched through R8 lands in the high byte and is shifted down by 8.
 void emitloadindirect(int16 width) {
+    needtest = 0;
     if (width == Char) {
         code("MOVB", "*R8, R8");
         code("SRL", "R8, R8");
@@ -231,13 +235,19 @@ void emitstoreindirect(int16 width) {
     needtest = width == Char ? 1 : 0;
 }
 
-void emitdouble() { code("A", "R8, R8", "*   Left-Shift (Double) Primary Register"); }
-
-void emitaddpop() {
-    code("A", "*R14+, R8", "*   Add Top-of-Stack to Primary Register");
+void emitdouble() {
+    code("A", "R8, R8", "*   Left-Shift (Double) Primary Register");
     needtest = 0;
 }
 
+void emitaddpop() {
+    code("A", "*R14+, R8", "*   Add Top-of-Stack to Primary Register");
+    stackoff = static_cast<int16>(stackoff + 2);
+    needtest = 0;
+}
+
+// needtest is left as it was: after too deep a nesting the code goes on as if the
+// operand had not been met. A zero that is an operand is emitloadconst(0).
 void emitclear() { code("S", "R8, R8", "*   clear primary register"); }
 
 // ---- Increment and decrement -------------------------------------------------------------
@@ -283,11 +293,13 @@ void emitpoststep(int16 increment, LvalueInfo& desc) {
 
 void emitor() {
     code("SOC", "*R14+, R8");
+    stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
 void emitxor() {
     code("XOR", "*R14+, R8");
+    stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
@@ -295,6 +307,7 @@ void emitxor() {
 void emitand() {
     code("INV", "*R14");
     code("SZC", "*R14+, R8");
+    stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
@@ -302,6 +315,7 @@ void emitand() {
 void emitmultiply() {
     code("MPY", "*R14+, R8");
     code("MOV", "R9, R8");
+    stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
@@ -309,6 +323,7 @@ void emitmultiply() {
 void emitsubtract() {
     code("S", "*R14+, R8");
     code("NEG", "R8");
+    stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
@@ -446,4 +461,82 @@ void emitcaseend() {
     opencode("DATA");
     writetext("0");
     endline();
+}
+
+// ---- Constructs of the parsers -------------------------------------------------------------
+// Built on the writers and the emitters above, and on nothing else of this file.
+
+void emitlogicalnot() { emitcallruntime("LNEG"); }
+
+void emitswitchcall() { emitcallruntime("SWCH"); }
+
+namespace {
+
+// After a call: its arguments (and a callee's address) leave the stack, and the
+// status bits do not follow the result.
+void dropcall(int16 bytes) {
+    stackoff = adjuststack(static_cast<int16>(stackoff + bytes));
+    needtest = 1;
+}
+
+}  // namespace
+
+void emitfunctioncall(const char* name, int16 argbytes) {
+    emitdirectcall(name);
+    dropcall(argbytes);
+}
+
+void emitindirectcall(int16 argbytes) {
+    emitloadcallee(argbytes);
+    emitcallruntime("CIND");
+    dropcall(static_cast<int16>(argbytes + 2));
+}
+
+// A string of the pool: "C$" and the pool label, with "+" and its position when not 0.
+void emitloadstring(int16 pool, int16 position) {
+    needtest = 0;
+    emitloadprefix();
+    writetext("C$");
+    writesigned(pool);
+    if (position != 0) {
+        writetext("+");
+        writesigned(position);
+    }
+    writeremark("*   Immediate Value");
+    endline();
+}
+
+// The label shares its line with the pool's first directive.
+void emitpoollabel(int16 pool) {
+    writetext("C$");
+    writesigned(pool);
+}
+
+// An operand that could not be compiled writes nothing; a test of it is written as
+// for any operand.
+void emitnovalue() { needtest = 0; }
+
+// The conditional operator: the true branch's value is complete. Gives what the
+// join must know of it.
+int16 emitternaryelse(int16 falselabel, int16 endlabel) {
+    int16 truetest = needtest;
+    emitjump(endlabel);
+    emitlabel(falselabel);
+    return truetest;
+}
+
+// Either branch reaches the end label: the status bits follow R8 only if both leave them so.
+void emitternaryend(int16 endlabel, int16 truetest) {
+    emitlabel(endlabel);
+    if (truetest) needtest = 1;
+}
+
+// ---- The emitter's own state ----------------------------------------------------------------
+
+int16 labelno;
+int16 needtest;
+
+void resetemitter() {
+    labelno = 0;
+    needtest = 0;
 }

@@ -15,6 +15,7 @@ int16 writefailing;   // the report of a failed write is under way
 void resetcodegen() {
     outcol = 1;
     writefailing = 0;
+    resetemitter();
 }
 
 // The run ends here, so the report is made even when the statement has had one:

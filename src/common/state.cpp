@@ -14,22 +14,17 @@ int16 eofflag, errlatch;
 
 int16 inunit, incunit, outunit;
 
-int16 labelno, needtest, stackoff;
+int16 stackoff;
 
-int16 blockalloc = -1;
-int16 blockdepth, nestedalloc, gotoused, stmtkind, inswitch;
+int16 nestedalloc, gotoused, stmtkind, inswitch;
 
 SymbolEntry globaltab[GLOBALSLOTS];
 SymbolEntry localtab[LOCALENTRIES];
 int16 localend = 1;
-int16 cursym = LOCALENTRIES;
-int16 hashstart, nlocals;
+int16 nlocals;
 
 char macrotab[MACROBYTES];
-char macroseen[256];
-int16 macroend;
 
-int16 littab[LITCELLS];
 int16 litcount, poollabel;
 
 void resetcommonstate() {
@@ -41,17 +36,12 @@ void resetcommonstate() {
     std::memset(namebuf, 0, sizeof namebuf);
     eofflag = errlatch = 0;
     inunit = incunit = outunit = 0;
-    labelno = needtest = stackoff = 0;
-    blockalloc = -1;
-    blockdepth = nestedalloc = gotoused = stmtkind = inswitch = 0;
+    stackoff = 0;
+    nestedalloc = gotoused = stmtkind = inswitch = 0;
     std::memset(globaltab, 0, sizeof globaltab);
     std::memset(localtab, 0, sizeof localtab);
     localend = 1;
-    cursym = LOCALENTRIES;   // just past the end of the local table
-    hashstart = nlocals = 0;
+    nlocals = 0;
     std::memset(macrotab, 0, sizeof macrotab);
-    std::memset(macroseen, 0, sizeof macroseen);
-    macroend = 0;
-    std::memset(littab, 0, sizeof littab);
     litcount = poollabel = 0;
 }

@@ -15,6 +15,7 @@ constexpr int MACROBYTES = 1000;
 constexpr int LITCELLS = 4096;
 constexpr int LITLIMIT = 4094;      // a value is stored only below this position
 constexpr int MAXERRORS = 40;
+constexpr int16 MAXNESTING = 200;   // levels of parseassign, of parseunary, of parsestatement
 
 // ---- Option flags (set by the command line) --------------------------------
 extern int16 optctext;       // -c
@@ -44,14 +45,12 @@ extern int16 inunit;         // 0 = standard input
 extern int16 incunit;        // include file being read, 0 = none
 extern int16 outunit;        // 0 = standard output
 
-// ---- Code generation state shared by the parsers -----------------------------
-extern int16 labelno;        // last label number taken
-extern int16 needtest;       // status bits may not reflect R8
-extern int16 stackoff;       // compile-time image of R14 relative to function entry
+// ---- The stack offset shared by the code generator and the parsers ------------------
+// Written by the emitters of codegen/ (codegen.h states what each does to it), and
+// by the entry and exit of a block and of a function.
+extern int16 stackoff;       // compile-time image of the stack pointer relative to function entry
 
 // ---- Statement and function bookkeeping ---------------------------------------
-extern int16 blockalloc;     // bytes of locals declared in the open block, -1 when closed
-extern int16 blockdepth;
 extern int16 nestedalloc;     // the most bytes a nested block of the function has allocated
 extern int16 gotoused;
 extern int16 stmtkind;
@@ -68,19 +67,12 @@ enum : int16 {
 extern SymbolEntry globaltab[GLOBALSLOTS];
 extern SymbolEntry localtab[LOCALENTRIES];
 extern int16 localend;       // next free local entry
-extern int16 cursym;         // position found or stored by the last lookup or declaration
-extern int16 hashstart;      // 0 after a probe that found the table full
 extern int16 nlocals;
 
-// ---- Macro table ----------------------------------------------------------------------
+// ---- Macro table: filled by the preprocessor, printed by the listings --------------------
 extern char macrotab[MACROBYTES];
-extern int16 macroend;
-// 1 for every byte value stored in macrotab since it was cleared: a word whose
-// first character is not among them names no macro, and is not searched for.
-extern char macroseen[256];
 
 // ---- Literal pool ---------------------------------------------------------------------
-extern int16 littab[LITCELLS];
 extern int16 litcount;
 extern int16 poollabel;
 

@@ -1,6 +1,5 @@
 // Function definitions: header, old-style argument declarations, the body,
-// the closing return and the function's literal pool; and the local
-// declarations at the start of a block.
+// the closing return and the function's literal pool.
 #include <cstdio>
 
 #include "codegen/codegen.h"
@@ -16,30 +15,19 @@ namespace {
 int16 argoffset;   // 2 per argument named so far; counts down while they are declared
 int16 argbytes;    // 2 per argument of the header
 
-bool atlistend() { return matchtext(";") != 0 || eofflag != 0; }
-
 // Passes the first bracket of an argument's dimensions, over line ends if need be,
 // but never past the ";" that ends the declaration.
 void skipdimension() {
     for (;;) {
-        while (srcline[srcpos] == 0) {
+        while (currentchar() == 0) {
             if (eofflag) return;
             readsrcline();
         }
-        char c = srcline[srcpos];
+        int c = currentchar();
         if (c == ';') return;
         srcpos++;
         if (c == ']') return;
     }
-}
-
-// The second dimension of a local or argument: it gives the row size.
-int16 rowsize() {
-    if (!accepttext("[")) return 1;
-    int16 size = arraydimension();
-    if (size != 0) return size;
-    reporterror("Array dimension required.");
-    return 1;
 }
 
 /* header -> "(" [ name { "," name } ] ")" */
@@ -50,7 +38,7 @@ void headerarguments() {
         if (acceptword("void", 4)) {
             skipblanks();
             accepttext("*");
-            if (!isidentstart(static_cast<unsigned char>(srcline[srcpos]))) continue;
+            if (!isidentstart(currentchar())) continue;
         }
         if (!readident(namebuf)) {
             reporterror("Illegal identifier name.");
@@ -80,16 +68,14 @@ void argumentdeclarations() {
             reporterror("Missing arguments.");
             return;
         }
-        if (accepttext(";")) errlatch = 0;
-        else reporterror("Missing semicolon ';'.");
+        needsemicolon();
     }
 }
 
 // The function's strings, behind the pool label that was taken for it.
 void functionpool() {
     if (litcount == 0) return;
-    writetext("C$");
-    writesigned(poollabel);
+    emitpoollabel(poollabel);
     writepool(1);
     emiteven();
 }
@@ -99,6 +85,7 @@ void functionpool() {
 void resetdeclarations() {
     argoffset = 0;
     argbytes = 0;
+    resetpool();
 }
 
 /* function -> [ ( "void" | "int" | "char" ) [ "*" ] ] name header argdecls statement */
@@ -160,7 +147,7 @@ void argumentdeclaration(int16 type) {
         if (accepttext("[")) {
             skipdimension();
             identity = pointer ? Ptrar2 : Pointer;
-            size = rowsize();
+            size = seconddimension();
         }
         if (named) {
             int16 position = lookuplocal(namebuf);
@@ -180,41 +167,5 @@ void argumentdeclaration(int16 type) {
         if (atlistend()) return;
         if (!accepttext(",")) reporterror("Missing comma ','.");
         if (argoffset == 0) return;
-    }
-}
-
-/* localdecl -> [ localdeclarator { "," localdeclarator } ] */
-void localdeclaration(int16 type) {
-    if (inswitch || gotoused || blockalloc < 0) reporterror("Construct used out of context.");
-    for (;;) {
-        skipblanks();
-        if (atlistend()) return;
-        int16 pointer = accepttext("*");
-        if (!readident(namebuf)) {
-            reporterror("Illegal identifier name.");
-            skiptoken();
-        }
-        int16 known = lookuplocal(namebuf);
-        if (known) reporterror("Symbol is already defined.");
-        int16 identity = pointer ? Pointer : Variable;
-        int16 bytes = 2;
-        int16 size = 0;
-        if (accepttext("[")) {
-            int16 first = arraydimension();
-            if (first == 0) {
-                identity = pointer ? Ptrar2 : Pointer;
-            } else {
-                identity = pointer ? Ptrar1 : Array;
-                size = rowsize();
-                int count = int16(first * size);
-                bool words = type == Int || identity == Ptrar1;
-                bytes = int16(words ? 2 * count : (count + 1) & ~1);
-            }
-        }
-        blockalloc = int16(blockalloc + bytes);
-        int16 offset = int16(stackoff - blockalloc);
-        if (!known) storelocal(namebuf, identity, type, offset, size);
-        skipblanks();
-        if (!accepttext(",")) return;
     }
 }

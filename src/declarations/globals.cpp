@@ -1,5 +1,5 @@
-// Global declaration lists after char, int or extern, entry lists, and the
-// bracketed dimension shared with local declarations.
+// Global declaration lists after char, int or extern, entry lists, and what the
+// lists of globals, arguments and locals share: the list's end and the dimensions.
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "declarations/declarations.h"
@@ -8,8 +8,6 @@
 #include "symbols/symbols.h"
 
 namespace {
-
-bool atlistend() { return matchtext(";") != 0 || eofflag != 0; }
 
 // The fields of one global declarator before it is stored.
 struct Declarator {
@@ -24,14 +22,7 @@ Declarator globaldeclarator(int16 pointer) {
     if (accepttext("()")) return {Function, 3, 0};
     if (accepttext("[")) {
         int16 first = arraydimension();
-        int16 second = 1;
-        if (accepttext("[")) {
-            second = arraydimension();
-            if (second == 0) {
-                reporterror("Array dimension required.");
-                second = 1;
-            }
-        }
+        int16 second = seconddimension();
         return {pointer ? int16(Ptrar1) : int16(Array), int16(first * second), second};
     }
     return pointer ? Declarator{Pointer, 0, 0} : Declarator{Variable, 1, 0};
@@ -78,6 +69,8 @@ void entrydeclaration() {
     }
 }
 
+bool atlistend() { return matchtext(";") != 0 || eofflag != 0; }
+
 /* dimension -> [ constant ] "]" */
 int16 arraydimension() {
     skipblanks();
@@ -94,4 +87,13 @@ int16 arraydimension() {
     }
     needtoken("]");
     return value;
+}
+
+/* seconddimension -> [ "[" dimension ], its size not 0; 1 without one */
+int16 seconddimension() {
+    if (!accepttext("[")) return 1;
+    int16 size = arraydimension();
+    if (size != 0) return size;
+    reporterror("Array dimension required.");
+    return 1;
 }

@@ -8,10 +8,6 @@
 
 namespace {
 
-bool ispointer(int16 identity) {
-    return identity == Pointer || identity == Ptrar1 || identity == Ptrar2;
-}
-
 // initialiser -> value | "{" value { "," value } "}"
 int16 initialiser(int16 identity, int16 type, int16& count) {
     if (!accepttext("{")) return initvalue(type, identity, count);
@@ -43,23 +39,14 @@ int16 defineglobal(int16 identity, int16 type, int16 count) {
     if (unsized && count == -1) {
         // Nothing to size it by: it becomes a pointer that starts as 0.
         size = 2;
-        if (litcount >= LITLIMIT) {
-            reporterror("Compiler table overflow.");
-        } else {
-            putlit(2, 0);
-            litcount = int16(litcount + 2);
-        }
+        appendlit(2, 0);
         identity = identity == Ptrar1 ? Ptrar2 : Pointer;
     }
     const bool remains = count > 0 || (large && count != 0);
-    if (ispointer(identity) && remains) emitbss(int16(2 * count));
-    if (stringrefs == 1) {
-        writetext("C$");
-        writesigned(poollabel);
-        endline();
-    }
+    if (ispointerkind(identity) && remains) emitbss(int16(2 * count));
+    if (stringrefs == 1) emitlabel(poollabel);
     writepool(size);
-    if ((identity == Variable || identity == Array) && remains) emitbss(int16(type * count));
+    if (!ispointerkind(identity) && remains) emitbss(int16(type * count));
     return identity;
 }
 
@@ -68,7 +55,7 @@ int16 initvalue(int16 size, int16 identity, int16& remaining) {
     int16 value = 0;
     if (readstring(value)) {
         if (identity == Variable || size != 1) reporterror("Must be pointer or array type.");
-        if (ispointer(identity)) {
+        if (ispointerkind(identity)) {
             remaining = int16(remaining - 1);
             emitstringref(poollabel, value);
             return 1;
@@ -77,14 +64,9 @@ int16 initvalue(int16 size, int16 identity, int16& remaining) {
         return 0;
     }
     if (readhex(value) || readdecimal(value) || readcharconst(value)) {
-        if (ispointer(identity)) reporterror("Cannot use a pointer type.");
+        if (ispointerkind(identity)) reporterror("Cannot use a pointer type.");
         remaining = int16(remaining - 1);
-        if (litcount >= LITLIMIT) {
-            reporterror("Compiler table overflow.");
-            return 0;
-        }
-        putlit(size, value);
-        litcount = int16(litcount + size);
+        appendlit(size, value);
         return 0;
     }
     reporterror("Must be a constant value.");

@@ -1,11 +1,14 @@
 // The literal pool: a function's strings or a global's initial values, written
 // out behind its label as lines of byte or word values.
 #include <cstdio>
+#include <cstring>
 
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "declarations/declarations.h"
 #include "input/input.h"
+
+int16 littab[LITCELLS];
 
 namespace {
 
@@ -21,10 +24,17 @@ bool inpool(int16 position) { return position >= 0 && position < LITCELLS; }
 
 }  // namespace
 
-// Stores a value at litcount; the caller checks the capacity and advances litcount.
+// Stores a value at litcount; appendlit checks the capacity and advances litcount.
 void putlit(int16 size, int16 value) {
     if (size != 1 && size != 2) internalcheck("putlit: Unknown size \"%d\"!", size);
     if (inpool(litcount)) littab[litcount] = value;
+}
+
+// A value takes size positions, stored in the first of them.
+void appendlit(int16 size, int16 value) {
+    if (!checklimit(litcount < LITLIMIT)) return;
+    putlit(size, value);
+    litcount = static_cast<int16>(litcount + size);
 }
 
 int16 getlit(int16 position, int16 type) {
@@ -46,3 +56,5 @@ void writepool(int16 size) {
         endline();
     }
 }
+
+void resetpool() { std::memset(littab, 0, sizeof littab); }

@@ -134,17 +134,6 @@ void preamble() {
     emitpreamble();
 }
 
-// The ";" after a top-level declaration or entry list.
-void topsemicolon() {
-    skipblanks();
-    if (srcline[srcpos] == ';') {
-        srcpos++;
-        errlatch = 0;
-    } else {
-        reporterror("Missing semicolon ';'.");
-    }
-}
-
 // "*   N<tab>text": the star comes from writestar, as on every comment line.
 void statline(int16 value, const char* text) {
     writestar();
@@ -236,16 +225,16 @@ void compiletoplevel() {
                 acceptword("int", 3);
                 globaldeclaration(Int, External);
             }
-            topsemicolon();
+            needsemicolon();
         } else if (acceptword("char", 4)) {
             globaldeclaration(Char, Defined);
-            topsemicolon();
+            needsemicolon();
         } else if (acceptword("int", 3)) {
             globaldeclaration(Int, Defined);
-            topsemicolon();
+            needsemicolon();
         } else if (acceptword("entry", 5)) {
             entrydeclaration();
-            topsemicolon();
+            needsemicolon();
         } else if (skipblanks(), matchtext("#asm")) {
             srcpos += 4;
             copyasm();

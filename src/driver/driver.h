@@ -3,7 +3,9 @@
 
 #include "common/types.h"
 
-// Every table cleared and every global at its starting value.
+// Every table cleared and every global at its starting value: the one reset of the
+// run, calling each subsystem's own, so that a run, or a harness's next one, starts
+// from a single known state. A new table or global gets its reset there.
 void startup();
 int16 parseoptions(int argc, char** argv);
 void compiletoplevel();

@@ -1,22 +1,19 @@
-// The binary operator levels, assignment and the conditional operator, and the
-// fetch and store of a described object.
+// The binary operator levels, assignment and the conditional operator.
+//
+// Every parse function of the expression levels fills its caller's LvalueInfo and
+// returns an LvalueFlag (common/types.h): 1 while the described object is still to
+// be fetched or stored into, 0 once its value has been computed.
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "expressions/expressions.h"
 #include "expressions/exprinternal.h"
 #include "input/input.h"
-#include "symbols/symbols.h"
 
 namespace {
 
 int16 assigndepth;   // parseassign invocations now active
 
-typedef int16 (*OperandParser)(LvalueInfo& desc);
-
-enum OperatorCode : int16 {
-    OpOr, OpXor, OpAnd, OpEq, OpNe, OpLe, OpGe, OpLt, OpGt, OpAsr, OpAsl,
-    OpAdd, OpSub, OpMul, OpDiv, OpRem
-};
+typedef LvalueFlag (*OperandParser)(LvalueInfo& desc);
 
 // One operator of a level. longer, when set, is an operator of another level
 // that begins with this one and must not be taken for it.
@@ -26,6 +23,8 @@ struct BinaryOperator {
     OperatorCode code;
 };
 
+// The eight levels from | to * are one loop, binarylevel, driven by a table each:
+// a new operator is a row here and a case of emitoperator, nothing more.
 // Each table lists its level's operators in the order they are tried; a null text ends it.
 const BinaryOperator bitorops[] = {{"|", "||", OpOr}, {nullptr, nullptr, OpOr}};
 const BinaryOperator bitxorops[] = {{"^", nullptr, OpXor}, {nullptr, nullptr, OpOr}};
@@ -51,48 +50,10 @@ const BinaryOperator* matchoperator(const BinaryOperator* ops) {
     return nullptr;
 }
 
-// A comparison of addresses is unsigned.
-void emitcompare(const LvalueInfo& left, const LvalueInfo& right, const char* name,
-                 const char* unsignedname) {
-    emitcallruntime(left.pointee != 0 || right.pointee != 0 ? unsignedname : name);
-}
-
-// The code of an operator whose left operand is on the stack and right operand in R8.
-// Only Int pointers are scaled: the offset added to one, and the difference of two.
-void emitoperator(OperatorCode code, LvalueInfo& left, const LvalueInfo& right) {
-    switch (code) {
-    case OpOr: emitor(); break;
-    case OpXor: emitxor(); break;
-    case OpAnd: emitand(); break;
-    case OpEq: emitcallruntime("EQ"); break;
-    case OpNe: emitcallruntime("NE"); break;
-    case OpLe: emitcompare(left, right, "LE", "ULE"); break;
-    case OpGe: emitcompare(left, right, "GE", "UGE"); break;
-    case OpLt: emitcompare(left, right, "LT", "ULT"); break;
-    case OpGt: emitcompare(left, right, "GT", "UGT"); break;
-    case OpAsr: emitcallruntime("ASR"); break;
-    case OpAsl: emitcallruntime("ASL"); break;
-    case OpAdd:
-        if (left.pointee == Int) emitdouble();
-        emitaddpop();
-        break;
-    case OpSub:
-        if (left.pointee == Int && right.pointee != Int) emitdouble();
-        emitsubtract();
-        if (left.pointee == Int && right.pointee == Int) emithalve();
-        // The difference of two pointers is a count: what follows must not scale it again.
-        if (left.pointee != 0 && right.pointee != 0) left.pointee = 0;
-        break;
-    case OpMul: emitmultiply(); break;
-    case OpDiv: emitcallruntime("DIV"); break;
-    case OpRem: emitcallruntime("REM"); break;
-    }
-}
-
 // The loop shared by the levels from bitwise or to multiplicative. The caller's
 // descriptor keeps describing the first operand; right serves every right operand.
-int16 binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator* ops) {
-    int16 flag = operand(desc);
+LvalueFlag binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator* ops) {
+    LvalueFlag flag = operand(desc);
     if (!matchoperator(ops)) return flag;
     if (flag) loadvalue(desc);
     LvalueInfo right = {};
@@ -102,53 +63,50 @@ int16 binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator*
         srcpos = static_cast<int16>(srcpos + matchtext(op->text));
         emitpush();
         if (operand(right)) loadvalue(right);
-        stackoff = static_cast<int16>(stackoff + 2);
         emitoperator(op->code, desc, right);
-        needtest = 0;
     }
 }
 
 /* multiply -> unary { ( "*" | "/" | "%" ) unary } */
-int16 parsemultiply(LvalueInfo& desc) { return binarylevel(desc, parseunary, multiplyops); }
+LvalueFlag parsemultiply(LvalueInfo& desc) { return binarylevel(desc, parseunary, multiplyops); }
 
 /* additive -> multiply { ( "+" | "-" ) multiply } */
-int16 parseadditive(LvalueInfo& desc) { return binarylevel(desc, parsemultiply, additiveops); }
+LvalueFlag parseadditive(LvalueInfo& desc) { return binarylevel(desc, parsemultiply, additiveops); }
 
 /* shift -> additive { ( ">>" | "<<" ) additive } */
-int16 parseshift(LvalueInfo& desc) { return binarylevel(desc, parseadditive, shiftops); }
+LvalueFlag parseshift(LvalueInfo& desc) { return binarylevel(desc, parseadditive, shiftops); }
 
 /* relation -> shift { ( "<=" | ">=" | "<" | ">" ) shift } */
-int16 parserelation(LvalueInfo& desc) { return binarylevel(desc, parseshift, relationops); }
+LvalueFlag parserelation(LvalueInfo& desc) { return binarylevel(desc, parseshift, relationops); }
 
 /* equality -> relation { ( "==" | "!=" ) relation } */
-int16 parseequality(LvalueInfo& desc) { return binarylevel(desc, parserelation, equalityops); }
+LvalueFlag parseequality(LvalueInfo& desc) { return binarylevel(desc, parserelation, equalityops); }
 
 /* bitand -> equality { "&" equality } */
-int16 parsebitand(LvalueInfo& desc) { return binarylevel(desc, parseequality, bitandops); }
+LvalueFlag parsebitand(LvalueInfo& desc) { return binarylevel(desc, parseequality, bitandops); }
 
 /* bitxor -> bitand { "^" bitand } */
-int16 parsebitxor(LvalueInfo& desc) { return binarylevel(desc, parsebitand, bitxorops); }
+LvalueFlag parsebitxor(LvalueInfo& desc) { return binarylevel(desc, parsebitand, bitxorops); }
 
 /* bitor -> bitxor { "|" bitxor } */
-int16 parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, bitorops); }
+LvalueFlag parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, bitorops); }
 
 // A short-circuit chain: or-else or and-then.
 struct Chain {
     const char* text;
-    const char* skipjump;   // the short jump that passes over the branch to the label
     int16 isor;
     OperandParser operand;
 };
 
-int16 parselogand(LvalueInfo& desc);
-const Chain orchain = {"||", "JEQ", 1, parselogand};
-const Chain andchain = {"&&", "JNE", 0, parsebitor};
+LvalueFlag parselogand(LvalueInfo& desc);
+const Chain orchain = {"||", 1, parselogand};
+const Chain andchain = {"&&", 0, parsebitor};
 
 /* chain -> operand { op operand }, every operand tested as it is reached */
-int16 logicchain(LvalueInfo& desc, const Chain& chain) {
+LvalueFlag logicchain(LvalueInfo& desc, const Chain& chain) {
     int16 label = 0;
     bool seen = false;   // label numbers wrap, so 0 can be a taken label
-    int16 flag;
+    LvalueFlag flag;
     for (;;) {
         flag = chain.operand(desc);
         skipblanks();
@@ -156,12 +114,11 @@ int16 logicchain(LvalueInfo& desc, const Chain& chain) {
         srcpos = static_cast<int16>(srcpos + 2);
         if (!seen) label = newlabel();
         seen = true;
-        emittestjump(desc, flag, chain.skipjump, label);
+        emittestjump(desc, flag, chain.isor, label);
     }
     if (!seen) return flag;
-    emittestjump(desc, flag, chain.skipjump, label);
+    emittestjump(desc, flag, chain.isor, label);
     emitchainend(chain.isor, label);
-    needtest = 0;
     desc.sympos = 0;
     desc.reftype = 0;
     desc.pointee = 0;
@@ -169,36 +126,27 @@ int16 logicchain(LvalueInfo& desc, const Chain& chain) {
 }
 
 /* logand -> bitor { "&&" bitor } */
-int16 parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
+LvalueFlag parselogand(LvalueInfo& desc) { return logicchain(desc, andchain); }
 
-// The true branch of ?: : a comma list whose last value is left in R8. Returns what
+// The true branch of ?: : a comma list whose last value is the result. Returns what
 // that value points to.
 int16 truebranch() {
-    for (;;) {
-        LvalueInfo branch = {};
-        if (parseassign(branch)) loadvalue(branch);
-        skipblanks();
-        if (!matchtext(",")) return branch.pointee;
-        srcpos++;
-    }
+    LvalueInfo branch = {};
+    expressionlist(branch, true);
+    return branch.pointee;
 }
 
-/* ternary -> "?" exprlist ":" assign, entered with the condition in R8 */
+/* ternary -> "?" exprlist ":" assign, entered with the condition computed */
 void parseternary(LvalueInfo& desc) {
-    int16 falselabel = static_cast<int16>(labelno + 1);
-    int16 endlabel = static_cast<int16>(labelno + 2);
-    labelno = static_cast<int16>(labelno + 2);
+    int16 falselabel = newlabel();
+    int16 endlabel = newlabel();
     emitfalsejump(falselabel);
     int16 pointee = truebranch();
-    int16 truetest = needtest;
-    emitjump(endlabel);
-    emitlabel(falselabel);
+    int16 truetest = emitternaryelse(falselabel, endlabel);
     needtoken(":");
     LvalueInfo other = {};
     if (parseassign(other)) loadvalue(other);
-    emitlabel(endlabel);
-    // Either branch reaches the end label: the status bits reflect R8 only if both leave them so.
-    if (truetest) needtest = 1;
+    emitternaryend(endlabel, truetest);
     // The value is no longer the condition's symbol; it points where a branch points.
     desc.sympos = 0;
     desc.reftype = 0;
@@ -207,8 +155,8 @@ void parseternary(LvalueInfo& desc) {
 }
 
 /* assign -> logor [ "?" ternary ] [ "=" assign ] */
-int16 assignlevel(LvalueInfo& desc) {
-    int16 flag = logicchain(desc, orchain);
+LvalueFlag assignlevel(LvalueInfo& desc) {
+    LvalueFlag flag = logicchain(desc, orchain);
     skipblanks();
     if (matchtext("?")) {
         srcpos++;
@@ -223,7 +171,7 @@ int16 assignlevel(LvalueInfo& desc) {
         reporterror("Must use an LVALUE type here.");
         return 0;
     }
-    if (desc.reftype != 0) emitpush();   // the target's address waits on the stack
+    savetarget(desc);
     LvalueInfo value = {};
     if (parseassign(value)) loadvalue(value);
     storevalue(desc);
@@ -232,12 +180,7 @@ int16 assignlevel(LvalueInfo& desc) {
 
 }  // namespace
 
-SymbolEntry& descentry(const LvalueInfo& desc) {
-    return symbolentry(desc.symtable == LocalTable ? LocalTable : GlobalTable, desc.sympos);
-}
-
 void depthoverflow() {
-    reporterror("Compiler table overflow.");
     emitclear();
     skiptoken();
 }
@@ -249,14 +192,13 @@ void resetexpressions() {
     resetunarydepth();
 }
 
-int16 parseassign(LvalueInfo& desc) {
-    if (assigndepth >= MAXEXPRDEPTH) {
+LvalueFlag parseassign(LvalueInfo& desc) {
+    if (!enterlevel(assigndepth)) {
         depthoverflow();
         return 0;
     }
-    assigndepth++;
-    int16 flag = assignlevel(desc);
-    assigndepth--;
+    LvalueFlag flag = assignlevel(desc);
+    leavelevel(assigndepth);
     return flag;
 }
 
@@ -265,21 +207,22 @@ void exprvalue() {
     if (parseassign(desc)) loadvalue(desc);
 }
 
-// A dereference that names no symbol has its address in R8 and is read through it.
-void loadvalue(LvalueInfo& desc) {
-    if (desc.sympos == 0) {
-        if (desc.reftype != 0 && desc.indirect == 1) emitloadindirect(desc.reftype);
-    } else if (desc.reftype != 0) {
-        emitloadindirect(desc.reftype);
-    } else {
-        emitloadglobal(descentry(desc));
+/* exprlist -> assign { "," assign } */
+LvalueFlag expressionlist(LvalueInfo& desc, bool fetcheach) {
+    for (;;) {
+        LvalueFlag flag = parseassign(desc);
+        if (fetcheach && flag) {
+            loadvalue(desc);
+            flag = 0;
+        }
+        skipblanks();
+        if (!matchtext(",")) return flag;
+        srcpos++;
+        if (fetcheach) desc = LvalueInfo{};
     }
 }
 
-void storevalue(LvalueInfo& desc) {
-    if (desc.reftype != 0) {
-        emitstoreindirect(desc.reftype);
-    } else {
-        emitstoreglobal(descentry(desc));
-    }
+void expressionlist() {
+    LvalueInfo desc = {};
+    expressionlist(desc, true);
 }

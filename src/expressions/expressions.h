@@ -6,15 +6,20 @@
 
 // Binary operator levels.
 void exprvalue();
-int16 parseassign(LvalueInfo& desc);
-void loadvalue(LvalueInfo& desc);
-void storevalue(LvalueInfo& desc);
+LvalueFlag parseassign(LvalueInfo& desc);
+// A comma list whose value is left computed, as statements use it.
+void expressionlist();
+// A comma list parsed into desc; returns the flag of its last item. With fetcheach
+// every item is fetched as it is parsed and desc starts afresh for the next (the
+// flag is then 0); without, the items before the last are dropped unfetched and
+// the next starts from their words.
+LvalueFlag expressionlist(LvalueInfo& desc, bool fetcheach);
 
 // Unary, postfix and primary expressions.
-int16 parseunary(LvalueInfo& desc);
-int16 parsepostfix(LvalueInfo& desc);
-int16 parseoperand(LvalueInfo& desc);
-void emitcall(const SymbolEntry* entry);   // nullptr: a call through R8
+LvalueFlag parseunary(LvalueInfo& desc);
+LvalueFlag parsepostfix(LvalueInfo& desc);
+LvalueFlag parseoperand(LvalueInfo& desc);
+void emitcall(const SymbolEntry* entry);   // nullptr: a call of the value just computed
 
 // Constants and string literals. Each reader returns 1 and fills slot when it
 // recognised its literal, else 0 with slot untouched.

@@ -3,12 +3,11 @@
 #include "codegen/codegen.h"
 #include "common/charclass.h"
 #include "common/state.h"
+#include "declarations/declarations.h"
 #include "expressions/expressions.h"
 #include "input/input.h"
 
 namespace {
-
-int current() { return static_cast<unsigned char>(srcline[srcpos]); }
 
 int hexdigit(int c) {
     if (isdigitchar(c)) return c - '0';
@@ -26,34 +25,16 @@ int leadingdigits(const char* text) {
     return value;
 }
 
-// Appends one cell to the literal pool, or reports the pool full.
-void storecell(int value) {
-    if (litcount < LITLIMIT) {
-        littab[litcount] = static_cast<int16>(value);
-        litcount++;
-    } else {
-        reporterror("Compiler table overflow.");
-    }
-}
-
 }  // namespace
 
-/* constant -> hex | decimal | charconst | string, loaded into R8 */
+/* constant -> hex | decimal | charconst | string, loaded as the value */
 int16 loadconstant(int16& slot) {
     if (readhex(slot) || readdecimal(slot) || readcharconst(slot)) {
         emitloadconst(slot);
         return 1;
     }
     if (!readstring(slot)) return 0;
-    emitloadprefix();
-    writetext("C$");
-    writesigned(poollabel);
-    if (slot != 0) {
-        writetext("+");
-        writesigned(slot);
-    }
-    writeremark("*   Immediate Value");
-    endline();
+    emitloadstring(poollabel, slot);
     return 1;
 }
 
@@ -63,7 +44,7 @@ int16 readhex(int16& slot) {
     if (!matchtext("0X") && !matchtext("0x")) return 0;
     srcpos = static_cast<int16>(srcpos + 2);
     int value = 0;
-    for (int d; (d = hexdigit(current())) >= 0; srcpos++) value = (value * 16 + d) & 0xFFFF;
+    for (int d; (d = hexdigit(currentchar())) >= 0; srcpos++) value = (value * 16 + d) & 0xFFFF;
     slot = wrap(value);
     return 1;
 }
@@ -72,14 +53,14 @@ int16 readhex(int16& slot) {
 int16 readdecimal(int16& slot) {
     skipblanks();
     bool minus = false;
-    if (current() == '-') {
+    if (currentchar() == '-') {
         srcpos++;
         minus = true;
     }
     int value = 0;
-    if (isdigitchar(current())) {
-        for (; isdigitchar(current()); srcpos++) value = (value * 10 + (current() - '0')) & 0xFFFF;
-    } else if (isidentstart(current())) {
+    if (isdigitchar(currentchar())) {
+        for (; isdigitchar(currentchar()); srcpos++) value = (value * 10 + (currentchar() - '0')) & 0xFFFF;
+    } else if (isidentstart(currentchar())) {
         char name[NAMESIZE];
         readident(name);
         const char* text = lookupmacro(name);
@@ -96,16 +77,16 @@ int16 readdecimal(int16& slot) {
 /* charconst -> "'" { escaped } "'"; the last two characters make the value */
 int16 readcharconst(int16& slot) {
     skipblanks();
-    if (current() != '\'') return 0;
+    if (currentchar() != '\'') return 0;
     srcpos++;
     int value = 0;
     for (;;) {
-        if (current() == '\'') {
+        if (currentchar() == '\'') {
             srcpos++;
             break;
         }
         int c = readescaped();
-        if (current() == 0) break;   // left open: the character read last is dropped
+        if (currentchar() == 0) break;   // left open: the character read last is dropped
         value = ((value << 8) | c) & 0xFFFF;
     }
     slot = wrap(value);
@@ -115,25 +96,25 @@ int16 readcharconst(int16& slot) {
 /* string -> '"' { escaped } '"', stored in the pool with a terminating 0 */
 int16 readstring(int16& slot) {
     skipblanks();
-    if (current() != '"') return 0;
+    if (currentchar() != '"') return 0;
     srcpos++;
     slot = litcount;
-    while (current() != '"' && current() != 0) storecell(readescaped());
-    if (current() == '"') srcpos++;
-    storecell(0);
+    while (currentchar() != '"' && currentchar() != 0) appendlit(1, static_cast<int16>(readescaped()));
+    if (currentchar() == '"') srcpos++;
+    appendlit(1, 0);
     return 1;
 }
 
 /* escaped -> char | "\" ( letter | octal{1,3} | char ) */
 int readescaped() {
-    int c = current();
+    int c = currentchar();
     if (c != '\\') {
         if (c == 0) return 0;
         srcpos++;
         return c;
     }
     srcpos++;
-    int d = current();
+    int d = currentchar();
     int code = -1;
     switch (d) {
     case 'n': code = 10; break;
@@ -148,7 +129,7 @@ int readescaped() {
     }
     int value = 0;
     int digits = 0;
-    for (; digits < 3 && current() >= '0' && current() <= '7'; digits++, srcpos++) value = value * 8 + (current() - '0');
+    for (; digits < 3 && currentchar() >= '0' && currentchar() <= '7'; digits++, srcpos++) value = value * 8 + (currentchar() - '0');
     if (digits > 0) return value;
     if (d == 0) return 0;
     srcpos++;

@@ -1,4 +1,8 @@
 // The unary level, subscripts and calls, and the operands themselves.
+//
+// Every parse function here, as at the binary levels, fills its caller's LvalueInfo
+// and returns an LvalueFlag (common/types.h): 1 while the described object is still
+// to be fetched or stored into, 0 once its value has been computed.
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "expressions/expressions.h"
@@ -11,36 +15,33 @@ namespace {
 int16 unarydepth;   // parseunary invocations now active
 
 /* "++" unary | "--" unary, the object stepped in memory and then loaded */
-int16 prefixstep(LvalueInfo& desc, int16 increment) {
+LvalueFlag prefixstep(LvalueInfo& desc, int16 increment) {
     if (parseunary(desc) == 0) {
         reporterror("Must use an LVALUE type here.");
         return 0;
     }
-    emitstep(increment, desc);
-    loadvalue(desc);
-    needtest = 0;
+    emitprestep(increment, desc);
     return 0;
 }
 
 /* "-" unary | "~" unary */
-int16 negation(LvalueInfo& desc, void (*emitop)()) {
+LvalueFlag negation(LvalueInfo& desc, void (*emitop)()) {
     if (parseunary(desc)) loadvalue(desc);
     emitop();
-    needtest = 0;
     return 0;
 }
 
 /* "!" unary */
-int16 logicalnot(LvalueInfo& desc) {
+LvalueFlag logicalnot(LvalueInfo& desc) {
     if (parseunary(desc)) loadvalue(desc);
-    emitcallruntime("LNEG");
+    emitlogicalnot();
     return 0;
 }
 
-/* "*" unary: an lvalue at the address in R8, of the type the value points to; else of
+/* "*" unary: an lvalue at the address just computed, of the type the value points to; else of
    its symbol's type; without either, a word */
-int16 indirection(LvalueInfo& desc) {
-    if (parseunary(desc)) loadvalue(desc);
+LvalueFlag indirection(LvalueInfo& desc) {
+    loadpointer(desc, parseunary(desc));
     int16 target = desc.pointee;
     desc.reftype = Int;
     desc.pointee = 0;
@@ -50,18 +51,17 @@ int16 indirection(LvalueInfo& desc) {
         desc.reftype = descentry(desc).type;
     }
     desc.indirect = 1;
-    needtest = 0;
     return 1;
 }
 
 /* "&" unary */
-int16 addressof(LvalueInfo& desc) {
+LvalueFlag addressof(LvalueInfo& desc) {
     if (parseunary(desc) == 0) {
         reporterror("Invalid address.");
         return 0;
     }
     if (desc.sympos == 0 && desc.indirect == 1) {
-        desc.pointee = Int;   // the address of a word, already in R8
+        desc.pointee = Int;   // the address of a word, already computed
         return 0;
     }
     const SymbolEntry& entry = descentry(desc);
@@ -73,8 +73,8 @@ int16 addressof(LvalueInfo& desc) {
 }
 
 /* postfix [ "++" | "--" ] */
-int16 poststep(LvalueInfo& desc) {
-    int16 flag = parsepostfix(desc);
+LvalueFlag poststep(LvalueInfo& desc) {
+    LvalueFlag flag = parsepostfix(desc);
     skipblanks();
     int16 increment;
     if (matchtext("++")) {
@@ -94,7 +94,7 @@ int16 poststep(LvalueInfo& desc) {
 }
 
 /* unary -> prefix unary | postfix [ "++" | "--" ] */
-int16 unarylevel(LvalueInfo& desc) {
+LvalueFlag unarylevel(LvalueInfo& desc) {
     if (accepttext("++")) return prefixstep(desc, 1);
     if (accepttext("--")) return prefixstep(desc, 0);
     if (accepttext("-")) return negation(desc, emitnegate);
@@ -105,24 +105,20 @@ int16 unarylevel(LvalueInfo& desc) {
     return poststep(desc);
 }
 
-bool wordelements(const SymbolEntry& s) {
-    return s.type == Int || s.identity == Ptrar1 || s.identity == Ptrar2;
-}
-
 /* subscript -> "[" expr "]" [ "[" expr "]" ], entered after the first "[" with the
    chain's flag. Sets flag: 1 for an element, 0 for a row of a two-dimensional array.
    Returns 0 when the chain has no symbol to subscript. */
-int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
+int16 subscript(LvalueInfo& desc, const SymbolEntry* s, LvalueFlag& flag) {
     if (!s) {
         reporterror("Cannot use subscripts on this type.");
         skiptoken();
         needtoken("]");
         return 0;
     }
-    if (s->identity == Pointer || s->identity == Ptrar2) {
-        // The pointer's value is the base address; a computed one is in R8 already.
+    if (holdsaddress(s->identity)) {
+        // The pointer's value is the base address; a computed one is there already.
         if (flag) loadvalue(desc);
-    } else if (s->identity != Array && s->identity != Ptrar1) {
+    } else if (!isarray(s->identity)) {
         reporterror("Cannot use subscripts on this type.");
     }
     emitpush();
@@ -137,19 +133,17 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
         emitpush();
         exprvalue();
         needtoken("]");
-        stackoff = static_cast<int16>(stackoff + 2);
         emitaddpop();
     }
-    if (wordelements(*s)) emitdouble();
-    stackoff = static_cast<int16>(stackoff + 2);
-    emitaddpop();
+    int16 width = haswordelements(s->identity, s->type) ? Int : Char;
+    emitindexaddress(width);
     desc.indirect = 0;
     if (row) {
         // The address of the row, pointing to its first element; not an lvalue.
-        desc.reftype = wordelements(*s) ? Int : Char;
+        desc.reftype = width;
         desc.pointee = desc.reftype;
         flag = 0;
-    } else if (s->identity == Ptrar1 || s->identity == Ptrar2) {
+    } else if (haspointerelements(s->identity)) {
         desc.reftype = Int;
         desc.pointee = s->type;
         flag = 1;
@@ -161,68 +155,56 @@ int16 subscript(LvalueInfo& desc, const SymbolEntry* s, int16& flag) {
     return 1;
 }
 
-/* "(" expr { "," expr } ")" */
-int16 parenthesised(LvalueInfo& desc) {
-    int16 flag;
-    for (;;) {
-        flag = parseassign(desc);
-        skipblanks();
-        if (!matchtext(",")) break;
-        srcpos++;
-    }
+/* "(" exprlist ")": the items before the last are not fetched */
+LvalueFlag parenthesised(LvalueInfo& desc) {
+    LvalueFlag flag = expressionlist(desc, false);
     needtoken(")");
     return flag;
 }
 
-// A local name: its address comes into R8 from the stack offset.
-int16 localoperand(LvalueInfo& desc, int16 pos) {
+// A local name: its address is computed from the stack offset.
+LvalueFlag localoperand(LvalueInfo& desc, int16 pos) {
     const SymbolEntry& entry = symbolentry(LocalTable, pos);
     desc.symtable = LocalTable;
     if (entry.identity == Label) {
         reporterror("Construct used out of context.");
+        emitnovalue();
         return 0;
     }
     emitlocaladdress(entry);
     desc.sympos = pos;
     desc.reftype = entry.type;
-    if (entry.identity == Pointer) {
-        desc.reftype = Int;
-        desc.pointee = entry.type;
-    }
-    if (entry.identity == Ptrar1 || entry.identity == Ptrar2) {
-        desc.reftype = Int;
-        desc.pointee = Int;   // the name of an array of pointers points to words
+    if (ispointerkind(entry.identity)) {
+        desc.reftype = Int;   // the variable itself is a word
+        // The name of an array of pointers points to words.
+        desc.pointee = haspointerelements(entry.identity) ? int16(Int) : int16(entry.type);
     }
     // An array's address is its value, also for an array of pointers.
-    if (entry.identity == Array) {
-        desc.pointee = entry.type;
-        return 0;
-    }
-    return entry.identity == Ptrar1 ? 0 : 1;
+    if (entry.identity == Array) desc.pointee = entry.type;
+    return isarray(entry.identity) ? 0 : 1;
 }
 
 // A global name other than a function: addressed by name when it is loaded or stored.
-int16 globaloperand(LvalueInfo& desc, int16 pos) {
+LvalueFlag globaloperand(LvalueInfo& desc, int16 pos) {
     const SymbolEntry& entry = symbolentry(GlobalTable, pos);
     desc.symtable = GlobalTable;
     desc.sympos = pos;
     desc.reftype = 0;
     // The name of an array of pointers points to words.
-    int16 pointee = entry.type;
-    if (entry.identity == Ptrar1 || entry.identity == Ptrar2) pointee = Int;
-    if (entry.identity == Array || entry.identity == Ptrar1) {
+    int16 pointee = haspointerelements(entry.identity) ? int16(Int) : int16(entry.type);
+    if (isarray(entry.identity)) {
         emitloadsymbol(entry.name);
         desc.pointee = pointee;
         desc.reftype = entry.type;
         return 0;
     }
-    if (entry.identity == Pointer || entry.identity == Ptrar2) desc.pointee = pointee;
+    if (holdsaddress(entry.identity)) desc.pointee = pointee;
     return 1;
 }
 
 // A global function or an undeclared name. The name may be a macro whose text is a
 // number; only the decimal reader can tell, and it never reads past this line.
-int16 functionoperand(LvalueInfo& desc, const char* name, int16 start) {
+LvalueFlag functionoperand(LvalueInfo& desc, const char* name, int16 start) {
     int16 after = srcpos;
     srcpos = start;
     int16 value = 0;
@@ -236,6 +218,7 @@ int16 functionoperand(LvalueInfo& desc, const char* name, int16 start) {
     desc.symtable = GlobalTable;
     desc.sympos = declareglobal(name, Function, Int, 0, 1);
     desc.reftype = 0;
+    if (desc.sympos == 0) emitnovalue();   // the table is full: the name stands for nothing
     return 0;
 }
 
@@ -243,20 +226,19 @@ int16 functionoperand(LvalueInfo& desc, const char* name, int16 start) {
 
 void resetunarydepth() { unarydepth = 0; }
 
-int16 parseunary(LvalueInfo& desc) {
-    if (unarydepth >= MAXEXPRDEPTH) {
+LvalueFlag parseunary(LvalueInfo& desc) {
+    if (!enterlevel(unarydepth)) {
         depthoverflow();
         return 0;
     }
-    unarydepth++;
-    int16 flag = unarylevel(desc);
-    unarydepth--;
+    LvalueFlag flag = unarylevel(desc);
+    leavelevel(unarydepth);
     return flag;
 }
 
 /* postfix -> operand { "[" subscript | "(" call } */
-int16 parsepostfix(LvalueInfo& desc) {
-    int16 flag = parseoperand(desc);
+LvalueFlag parsepostfix(LvalueInfo& desc) {
+    LvalueFlag flag = parseoperand(desc);
     // The operand's symbol governs the whole chain, also after a call cleared sympos.
     const SymbolEntry* s = desc.sympos != 0 ? &descentry(desc) : nullptr;
     bool function = s && s->identity == Function;
@@ -279,7 +261,7 @@ int16 parsepostfix(LvalueInfo& desc) {
                 emitcall(s);
                 function = false;   // a further call calls the value returned
             } else {
-                // After '*' the callee's address is in R8 already, as in (*fp)(x).
+                // After '*' the callee's address is computed already, as in (*fp)(x).
                 if (s && !(flag && desc.indirect == 1)) loadvalue(desc);
                 emitcall(nullptr);
             }
@@ -294,7 +276,7 @@ int16 parsepostfix(LvalueInfo& desc) {
 }
 
 /* operand -> "(" exprlist ")" | name | constant */
-int16 parseoperand(LvalueInfo& desc) {
+LvalueFlag parseoperand(LvalueInfo& desc) {
     skipblanks();
     if (matchtext("(")) {
         srcpos++;
@@ -303,7 +285,6 @@ int16 parseoperand(LvalueInfo& desc) {
     int16 start = srcpos;
     desc.pointee = 0;
     desc.indirect = 0;
-    needtest = 0;
     char name[NAMESIZE];
     if (!readident(name)) {
         int16 value = 0;
@@ -313,7 +294,7 @@ int16 parseoperand(LvalueInfo& desc) {
             return 0;
         }
         reporterror("Invalid expression.");
-        emitclear();
+        emitloadconst(0);
         skiptoken();
         return 0;
     }
@@ -327,13 +308,13 @@ int16 parseoperand(LvalueInfo& desc) {
 /* call -> [ expr { "," expr } ] ")", entered after the "(" */
 void emitcall(const SymbolEntry* entry) {
     skipblanks();
-    // A call through R8 keeps the callee's address on the stack while the arguments
-    // are evaluated: a call among them would replace a copy kept in C$CALL.
+    // A call of a computed address keeps it on the stack while the arguments are
+    // evaluated: a call among them would replace a copy kept aside.
     if (!entry) emitpush();
     int16 bytes = 0;
     while (!matchtext(")")) {
         skipblanks();
-        if (matchtext(";") || (srcline[srcpos] == 0 && eofflag)) break;
+        if (matchtext(";") || (currentchar() == 0 && eofflag)) break;
         exprvalue();
         emitpush();
         bytes = static_cast<int16>(bytes + 2);
@@ -342,13 +323,6 @@ void emitcall(const SymbolEntry* entry) {
         srcpos++;
     }
     needtoken(")");
-    if (entry) {
-        emitdirectcall(entry->name);
-    } else {
-        emitloadcallee(bytes);
-        emitcallruntime("CIND");
-        bytes = static_cast<int16>(bytes + 2);
-    }
-    stackoff = adjuststack(static_cast<int16>(stackoff + bytes));
-    needtest = 1;
+    if (entry) emitfunctioncall(entry->name, bytes);
+    else emitindirectcall(bytes);
 }

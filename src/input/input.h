@@ -27,6 +27,8 @@ void readrawline();
 [[noreturn]] void endrun(int status);
 // What endrun does last, in place of the exit: for a harness that runs many
 // compilations in one process. The handler must not return; nullptr restores the exit.
+// Keep the end of a run pluggable: the fuzzer and the replay of every test source run
+// thousands of compilations in one process through it.
 using RunEnder = void (*)(int status);
 void setrunender(RunEnder ender);
 // Whether the standard input is a terminal, which decides the prompts; the check is
@@ -44,7 +46,9 @@ int rawnextchar();
 // the usual case, a token already at srcpos that is not the one sought, is
 // decided here without a call.
 // The byte at srcpos as an unsigned value; 0 at the end of the line, and for
-// a position that lies outside the line buffer.
+// a position that lies outside the line buffer. The parsers read the line through
+// currentchar and matchtext alone: being checked, they let no input lead a parser
+// outside srcline.
 inline int currentchar() {
     if (srcpos < 0 || srcpos >= LINESIZE) return 0;
     return static_cast<unsigned char>(srcline[srcpos]);
@@ -78,6 +82,15 @@ void copyasm();
 // ---- Error reporting ---------------------------------------------------------------------
 void reporterror(const char* message);
 int16 confirmquit();
+
+// ---- Limits (limits.cpp): every fixed table and every nesting depth checks here -----------
+// True when a fixed table has room; otherwise the one report of every full table,
+// "Compiler table overflow.", and false: the caller goes on without storing.
+bool checklimit(bool room);
+// Enters one more level of a nesting counted in depth: true, and leavelevel must
+// follow, below MAXNESTING levels; at the next one false, after the report of checklimit.
+bool enterlevel(int16& depth);
+void leavelevel(int16& depth);
 
 // Puts the state of this subsystem (slots, preprocessor state) into its starting condition.
 void resetinput();

@@ -8,6 +8,9 @@
 extern int16 inifline;
 // 0 while copyasm runs: lines are neither rewritten nor copied as comment lines.
 extern int16 ppenabled;
+// The end of the text stored in macrotab. The preprocessor's own: declared here only
+// for the unit tests, which look into the table.
+extern int16 macroend;
 
 // ---- Raw lines kept for located reports -------------------------------------------
 constexpr int UNITNAMESIZE = 88;   // an -i name or an include name, and a zero byte

@@ -10,6 +10,7 @@
 
 int16 inifline;
 int16 ppenabled = 1;
+int16 macroend;
 
 namespace {
 
@@ -17,6 +18,10 @@ constexpr int PPSIZE = 81;              // a rewritten line: 80 characters and a
 constexpr int PPLAST = PPSIZE - 1;
 constexpr int MACROLAST = MACROBYTES - 1;
 constexpr int MACRONAME = 6;            // characters of a word that count
+
+// 1 for every byte value stored in macrotab since it was cleared: a word whose
+// first character is not among them names no macro, and is not searched for.
+char macroseen[256];
 
 char ppbuf[PPSIZE];
 int16 pplen;
@@ -216,6 +221,8 @@ void resetpreprocessor() {
     std::memset(idbuf, 0, sizeof idbuf);
     ifdepth = skipdepth = inifline = 0;
     ppenabled = 1;
+    macroend = 0;
+    std::memset(macroseen, 0, sizeof macroseen);
 }
 
 /* activeline -> { conditional-directive | skipped-line } taken-line */
@@ -296,7 +303,7 @@ void definemacro() {
         advance();
     }
     appendmacro(0);
-    if (macroend >= MACROLAST) reporterror("Compiler table overflow.");
+    checklimit(macroend < MACROLAST);
 }
 
 /* include -> "#includ" ( '"' name '"' | name ) */

@@ -17,6 +17,10 @@ CaseEntry casetab[CASESLOTS];   // shared by all open switches, innermost cases 
 int16 caseptr;                  // next free record of casetab
 int16 defaultlabel;             // default of the innermost switch, 0 while it has none
 
+constexpr int16 LOOPFRAMES = 19;
+LoopFrame loopq[LOOPFRAMES];    // the open loops and switches, innermost last
+int16 loopqtop;                 // frames on loopq
+
 // cond -> "(" exprlist ")"
 void condition() {
     needtoken("(");
@@ -104,7 +108,7 @@ void forstatement() {
     int16 bodylabel = newlabel();
     needtoken("(");
     skipblanks();
-    if (srcline[srcpos] == ';') {
+    if (currentchar() == ';') {
         srcpos++;
     } else {
         expressionlist();
@@ -112,7 +116,7 @@ void forstatement() {
     }
     emitlabel(testlabel);
     skipblanks();
-    if (srcline[srcpos] == ';') {
+    if (currentchar() == ';') {
         srcpos++;
     } else {
         expressionlist();
@@ -123,7 +127,7 @@ void forstatement() {
     // The step is compiled where it is read, before the body, and reached through the continue label.
     emitlabel(frame.continuelabel);
     skipblanks();
-    if (srcline[srcpos] == ')') {
+    if (currentchar() == ')') {
         srcpos++;
     } else {
         expressionlist();
@@ -153,7 +157,7 @@ void switchstatement() {
     parsestatement();
     emitjump(frame.exitlabel);
     emitlabel(dispatchlabel);
-    emitcallruntime("SWCH");
+    emitswitchcall();
     casetable(firstcase);
     if (defaultlabel != 0) emitjump(defaultlabel);
     emitlabel(frame.exitlabel);
@@ -166,10 +170,7 @@ void switchstatement() {
 // casestat -> "case" constant ":"
 void casestatement() {
     if (!inswitch) reporterror("Construct used out of context.");
-    if (caseptr >= CASESLOTS) {
-        reporterror("Compiler table overflow.");
-        return;
-    }
+    if (!checklimit(caseptr < CASESLOTS)) return;
     int16 caselabel = newlabel();
     casetab[caseptr].label = caselabel;
     emitlabel(caselabel);
@@ -189,7 +190,7 @@ void defaultstatement() {
 
 // gotostat -> "goto" name ";"
 void gotostatement() {
-    // Once a nested block has moved R14, a jump could leave it out of step with the target.
+    // Once a nested block has moved the stack pointer, a jump could leave it out of step with the target.
     if (nestedalloc <= 0) gotoused = 1;
     else reporterror("Construct used out of context.");
     if (readident(namebuf)) {
@@ -206,7 +207,7 @@ int16 labeldefinition() {
     skipblanks();
     int16 start = srcpos;
     if (!readident(namebuf)) return 0;
-    if (srcline[srcpos] == ':') {
+    if (currentchar() == ':') {
         srcpos++;
         emitlabel(labelnumber());
         return 1;
@@ -215,8 +216,46 @@ int16 labeldefinition() {
     return 0;
 }
 
+// ---- Loop queue: the frames that break and continue go by
+
+// The caller's frame is filled even when the queue is full; it then goes on with it alone.
+int16 pushloop(LoopFrame& frame) {
+    frame.stackoffset = stackoff;
+    frame.continuelabel = newlabel();
+    frame.exitlabel = newlabel();
+    if (!checklimit(loopqtop < LOOPFRAMES)) return 0;
+    loopq[loopqtop++] = frame;
+    return 1;
+}
+
+void popframe() {
+    if (loopqtop > 0) loopqtop--;
+}
+
+// A switch frame has no continue label, so continue passes over it.
+void clearcontinue() {
+    if (loopqtop > 0) loopq[loopqtop - 1].continuelabel = 0;
+}
+
+LoopFrame* innermostframe() {
+    if (loopqtop == 0) {
+        reporterror("Construct used out of context.");
+        return nullptr;
+    }
+    return &loopq[loopqtop - 1];
+}
+
+LoopFrame* innermostloop() {
+    for (int16 i = static_cast<int16>(loopqtop - 1); i >= 0; i--)
+        if (loopq[i].continuelabel != 0) return &loopq[i];
+    reporterror("Construct used out of context.");
+    return nullptr;
+}
+
 void resetcontrol() {
     for (CaseEntry& entry : casetab) entry = CaseEntry{};
     caseptr = 0;
     defaultlabel = 0;
+    for (LoopFrame& frame : loopq) frame = LoopFrame{};
+    loopqtop = 0;
 }

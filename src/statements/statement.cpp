@@ -1,7 +1,7 @@
 // The statement parser: recognises each statement by its first token, compiles
-// compound statements with the allocation and release of their locals, the
-// expression statements and return, break and continue, and hands the control
-// statements to control.cpp.
+// compound statements with the declaration, allocation and release of their
+// locals, the expression statements and return, break and continue, and hands
+// the control statements to control.cpp.
 #include <cstring>
 
 #include "codegen/codegen.h"
@@ -13,12 +13,14 @@
 #include "statements/statements.h"
 #include "symbols/symbols.h"
 
+int16 blockalloc = -1;
+int16 blockdepth;
+
 namespace {
 
-constexpr int16 MAXSTATEMENTDEPTH = 200;
-int16 statementdepth;   // nesting of parsestatement, guarded so deep sources cannot exhaust the stack
+int16 statementdepth;   // parsestatement invocations now active
 
-bool atsemicolon() { return srcline[srcpos] == ';'; }
+bool atsemicolon() { return currentchar() == ';'; }
 
 // declaration -> ("char" | "int") localdeclaration ";"
 void declarationstatement(int16 type) {
@@ -39,7 +41,7 @@ bool blockdirective() {
     return false;
 }
 
-// The first statement of a block that is not a declaration moves R14 over the block's locals.
+// The first statement of a block that is not a declaration moves the stack over the block's locals.
 void closedeclarations() {
     if (blockalloc >= 0) {
         stackoff = adjuststack(int16(stackoff - blockalloc));
@@ -94,7 +96,7 @@ int16 statementbody() {
     if (blockdirective()) return stmtkind;
     closedeclarations();
     skipblanks();
-    if (srcline[srcpos] == '{') {
+    if (currentchar() == '{') {
         srcpos++;
         compoundstatement();
         return stmtkind;
@@ -118,15 +120,13 @@ int16 statementbody() {
 }  // namespace
 
 int16 parsestatement() {
-    if (srcline[srcpos] == 0 && eofflag) return 0;
-    if (statementdepth >= MAXSTATEMENTDEPTH) {
-        reporterror("Compiler table overflow.");
-        srcpos = int16(std::strlen(srcline));
+    if (currentchar() == 0 && eofflag) return 0;
+    if (!enterlevel(statementdepth)) {
+        srcpos = int16(std::strlen(srcline));   // the rest of the line is skipped
         return stmtkind;
     }
-    statementdepth++;
     int16 kind = statementbody();
-    statementdepth--;
+    leavelevel(statementdepth);
     return kind;
 }
 
@@ -138,7 +138,7 @@ void compoundstatement() {
     blockalloc = 0;
     for (;;) {
         skipblanks();
-        if (srcline[srcpos] == '}') {
+        if (currentchar() == '}') {
             srcpos++;
             break;
         }
@@ -154,17 +154,6 @@ void compoundstatement() {
     stackoff = entryoff;
     releaselocals(mark);
     blockalloc = -1;
-}
-
-// exprlist -> assignment { "," assignment }
-void expressionlist() {
-    for (;;) {
-        LvalueInfo desc{};
-        if (parseassign(desc)) loadvalue(desc);
-        skipblanks();
-        if (srcline[srcpos] != ',') return;
-        srcpos++;
-    }
 }
 
 void needsemicolon() {
@@ -202,7 +191,44 @@ void continuestatement() {
     emitjump(frame->continuelabel);
 }
 
+/* localdecl -> [ localdeclarator { "," localdeclarator } ] */
+void localdeclaration(int16 type) {
+    if (inswitch || gotoused || blockalloc < 0) reporterror("Construct used out of context.");
+    for (;;) {
+        skipblanks();
+        if (atlistend()) return;
+        int16 pointer = accepttext("*");
+        if (!readident(namebuf)) {
+            reporterror("Illegal identifier name.");
+            skiptoken();
+        }
+        int16 known = lookuplocal(namebuf);
+        if (known) reporterror("Symbol is already defined.");
+        int16 identity = pointer ? Pointer : Variable;
+        int16 bytes = 2;
+        int16 size = 0;
+        if (accepttext("[")) {
+            int16 first = arraydimension();
+            if (first == 0) {
+                identity = pointer ? Ptrar2 : Pointer;
+            } else {
+                identity = pointer ? Ptrar1 : Array;
+                size = seconddimension();
+                int count = int16(first * size);
+                bytes = int16(haswordelements(identity, type) ? 2 * count : (count + 1) & ~1);
+            }
+        }
+        blockalloc = int16(blockalloc + bytes);
+        int16 offset = int16(stackoff - blockalloc);
+        if (!known) storelocal(namebuf, identity, type, offset, size);
+        skipblanks();
+        if (!accepttext(",")) return;
+    }
+}
+
 void resetstatements() {
     statementdepth = 0;
+    blockalloc = -1;
+    blockdepth = 0;
     resetcontrol();
 }

@@ -5,7 +5,9 @@
 
 int16 parsestatement();
 void compoundstatement();
-void expressionlist();
+void localdeclaration(int16 type);
+// The ";" that ends a statement or a declaration list, which ends the statement's
+// one report: taken, or reported missing.
 void needsemicolon();
 void returnstatement();
 void breakstatement();

@@ -44,10 +44,10 @@ void listentry(const SymbolEntry& entry) {
     if (fileform()) writetext("*");
     writetext("    ");
     writecolumn(entry.name, 7, 9);
-    writetext(entry.identity < 7 ? identitytext[entry.identity] : "        ");
+    writetext(entry.identity <= Ptrar2 ? identitytext[entry.identity] : "        ");
     if (entry.identity != Function) {
         writetext("   ");
-        writetext(entry.type < 3 ? typetext[entry.type] : "    ");
+        writetext(entry.type <= Int ? typetext[entry.type] : "    ");
         writetext("   ");
         blanks(6 - writesigned(entry.offset));
         writetext("  ");

@@ -1,4 +1,4 @@
-// The global and local symbol tables, statement labels and the loop queue.
+// The global and local symbol tables and statement labels.
 #include <cstring>
 
 #include "codegen/codegen.h"
@@ -8,11 +8,7 @@
 
 namespace {
 
-constexpr int16 LOOPFRAMES = 19;
 constexpr int16 LASTSLOT = GLOBALSLOTS - 1;
-
-LoopFrame loopq[LOOPFRAMES];
-int16 loopqtop;
 
 // Handed out for every position outside a table; cleared again on each use.
 SymbolEntry noentry;
@@ -25,14 +21,6 @@ bool namematch(const char* stored, const char* name) {
         if (name[i] == 0) return true;
     }
     return name[6] == 0;
-}
-
-// The sum of every character of the name, low 8 bits; slot 0 is never used.
-int16 hashslot(const char* name) {
-    unsigned sum = 0;
-    for (const char* p = name; *p != 0; p++) sum += static_cast<unsigned char>(*p);
-    int16 slot = static_cast<int16>(sum & 0xFF);
-    return slot == 0 ? 1 : slot;
 }
 
 // Copies the first six characters and a zero; the rest of the field is left alone.
@@ -51,31 +39,45 @@ void storeentry(SymbolEntry& entry, const char* name, int16 identity, int16 type
 
 // ---- Global table ----------------------------------------------------------------------
 
-// Linear probe from the hash slot; after an unsuccessful search cursym is the free
-// slot found, and hashstart is 0 when the probe came round without finding one.
-int16 lookupglobal(const char* name) {
-    hashstart = cursym = hashslot(name);
+// The sum of every character of the name, low 8 bits; slot 0 is never used.
+int16 hashslot(const char* name) {
+    unsigned sum = 0;
+    for (const char* p = name; *p != 0; p++) sum += static_cast<unsigned char>(*p);
+    int16 slot = static_cast<int16>(sum & 0xFF);
+    return slot == 0 ? 1 : slot;
+}
+
+// Linear probe from the hash slot.
+int16 lookupglobal(const char* name, int16& freeslot) {
+    int16 start = hashslot(name);
+    int16 slot = start;
     for (;;) {
-        if (globaltab[cursym].name[0] == 0) return 0;
-        if (namematch(globaltab[cursym].name, name)) return cursym;
-        cursym = static_cast<int16>(cursym == LASTSLOT ? 1 : cursym + 1);
-        if (cursym == hashstart) {
-            hashstart = 0;
+        if (globaltab[slot].name[0] == 0) {
+            freeslot = slot;
+            return 0;
+        }
+        if (namematch(globaltab[slot].name, name)) return slot;
+        slot = static_cast<int16>(slot == LASTSLOT ? 1 : slot + 1);
+        if (slot == start) {
+            freeslot = 0;
             return 0;
         }
     }
 }
 
+int16 lookupglobal(const char* name) {
+    int16 freeslot = 0;
+    return lookupglobal(name, freeslot);
+}
+
 int16 declareglobal(const char* name, int16 identity, int16 type, int16 offset, int16 size) {
-    int16 slot = lookupglobal(name);
+    int16 freeslot = 0;
+    int16 slot = lookupglobal(name, freeslot);
     if (slot != 0) return slot;
-    if (hashstart == 0) {
-        reporterror("Compiler table overflow.");
-        return 0;
-    }
-    storeentry(globaltab[cursym], name, identity, type, offset, size);
+    if (!checklimit(freeslot != 0)) return 0;
+    storeentry(globaltab[freeslot], name, identity, type, offset, size);
     nglobals++;
-    return cursym;
+    return freeslot;
 }
 
 // ---- Local table -------------------------------------------------------------------------
@@ -88,29 +90,25 @@ int16 lookuplocal(const char* name) {
 }
 
 int16 declarelocal(int16 identity, int16 type, int16 offset, int16 size) {
-    cursym = lookuplocal(namebuf);
-    if (cursym != 0) return cursym;
+    int16 position = lookuplocal(namebuf);
+    if (position != 0) return position;
     return storelocal(namebuf, identity, type, offset, size);
 }
 
 int16 storelocal(const char* name, int16 identity, int16 type, int16 offset, int16 size) {
-    if (localend >= LOCALENTRIES) {
-        cursym = 0;
-        reporterror("Compiler table overflow.");
-        return 0;
-    }
+    if (!checklimit(localend < LOCALENTRIES)) return 0;
     storeentry(localtab[localend], name, identity, type, offset, size);
-    cursym = localend;
+    int16 position = localend;
     localend++;
     nlocals++;
-    return cursym;
+    return position;
 }
 
 // Every use takes a label number, so a goto and the label's definition each use one;
 // the number of the first use stays the label's.
 int16 labelnumber() {
-    declarelocal(Label, Unk, newlabel(), 0);
-    SymbolEntry& entry = symbolentry(LocalTable, cursym);
+    int16 position = declarelocal(Label, Unk, newlabel(), 0);
+    SymbolEntry& entry = symbolentry(LocalTable, position);
     if (entry.identity != Label) reporterror("Symbol is not a label.");
     return entry.offset;
 }
@@ -143,48 +141,10 @@ SymbolEntry& symbolentry(int16 table, int16 position) {
     return noentry;
 }
 
-// ---- Loop queue -----------------------------------------------------------------------------
-
-// The caller's frame is filled even when the queue is full; it then goes on with it alone.
-int16 pushloop(LoopFrame& frame) {
-    frame.stackoffset = stackoff;
-    frame.continuelabel = static_cast<int16>(labelno + 1);
-    frame.exitlabel = static_cast<int16>(labelno + 2);
-    labelno = static_cast<int16>(labelno + 2);
-    if (loopqtop >= LOOPFRAMES) {
-        reporterror("Compiler table overflow.");
-        return 0;
-    }
-    loopq[loopqtop++] = frame;
-    return 1;
-}
-
-void popframe() {
-    if (loopqtop > 0) loopqtop--;
-}
-
-// A switch frame has no continue label, so continue passes over it.
-void clearcontinue() {
-    if (loopqtop > 0) loopq[loopqtop - 1].continuelabel = 0;
-}
-
-LoopFrame* innermostframe() {
-    if (loopqtop == 0) {
-        reporterror("Construct used out of context.");
-        return nullptr;
-    }
-    return &loopq[loopqtop - 1];
-}
-
-LoopFrame* innermostloop() {
-    for (int16 i = static_cast<int16>(loopqtop - 1); i >= 0; i--)
-        if (loopq[i].continuelabel != 0) return &loopq[i];
-    reporterror("Construct used out of context.");
-    return nullptr;
+SymbolEntry& descentry(const LvalueInfo& desc) {
+    return symbolentry(desc.symtable == LocalTable ? LocalTable : GlobalTable, desc.sympos);
 }
 
 void resetsymbols() {
-    std::memset(loopq, 0, sizeof loopq);
-    loopqtop = 0;
     std::memset(&noentry, 0, sizeof noentry);
 }

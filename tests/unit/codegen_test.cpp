@@ -235,7 +235,7 @@ TEST(Emitter, TestJumpOfAnOperandAlreadyInR8) {
     int16 test = -1;
     std::string text = emitted([&] {
         needtest = 1;
-        emittestjump(desc, 0, "JEQ", 5);
+        emittestjump(desc, 0, 1, 5);
         test = needtest;
     });
     EXPECT_EQ(text, ins("ABS", "R8") + ins("JEQ", "$ + 6") + ins("B", "@C$5"));
@@ -401,7 +401,7 @@ TEST(Emitter, DoubleAddpopClear) {
         off = stackoff;
     }, Options{false, true, false}), insr("A", "*14+, 8", "*   Add Top-of-Stack to Primary Register"));
     EXPECT_EQ(test, 0);
-    EXPECT_EQ(off, -2) << "the caller accounts for the popped word";
+    EXPECT_EQ(off, 0) << "the emitter counts the popped word";
 }
 
 TEST(Emitter, LocalAddressByDistanceFromTheStackOffset) {
@@ -501,6 +501,114 @@ TEST(Emitter, OperatorLinesInBothRegisterForms) {
     }
 }
 
+// Every emitter keeps the books of what it writes: the word it pushes or pops, and
+// whether the status bits follow R8 afterwards.
+TEST(Emitter, EachEmitterKeepsTheStackAndTheStatusBooks) {
+    struct Case { const char* what; std::function<void()> emit; int16 needtestbefore, stackdelta, needtestafter; };
+    const Case cases[] = {
+        {"push", emitpush, 1, -2, 1},
+        {"addpop", emitaddpop, 1, 2, 0},
+        {"or", emitor, 1, 2, 0},
+        {"xor", emitxor, 1, 2, 0},
+        {"and", emitand, 1, 2, 0},
+        {"multiply", emitmultiply, 1, 2, 0},
+        {"subtract", emitsubtract, 1, 2, 0},
+        {"halve", emithalve, 1, 0, 0},
+        {"double", emitdouble, 1, 0, 0},
+        {"clear", emitclear, 1, 0, 1},
+        {"constant", [] { emitloadconst(5); }, 1, 0, 0},
+        {"zero", [] { emitloadconst(0); }, 1, 0, 0},
+        {"symbol", [] { emitloadsymbol("x"); }, 1, 0, 0},
+        {"string", [] { emitloadstring(3, 2); }, 1, 0, 0},
+        {"indirect byte", [] { emitloadindirect(Char); }, 1, 0, 0},
+        {"no value", emitnovalue, 1, 0, 0},
+        {"logical not", emitlogicalnot, 1, 0, 0},
+        {"byte store", [] { emitstoreindirect(Char); }, 0, 2, 1},
+        {"word store", [] { emitstoreindirect(Int); }, 1, 2, 0},
+        {"call", [] { emitfunctioncall("f", 4); }, 0, 4, 1},
+        {"indirect call", [] { emitindirectcall(4); }, 0, 6, 1},
+        {"word element", [] { emitindexaddress(Int); }, 1, 2, 0},
+        {"byte element", [] { emitindexaddress(Char); }, 1, 2, 0},
+        {"unsigned compare", [] {
+            LvalueInfo left{}, right{};
+            left.pointee = Char;
+            emitoperator(OpLt, left, right);
+        }, 1, 2, 0},
+        {"division", [] {
+            LvalueInfo left{}, right{};
+            emitoperator(OpDiv, left, right);
+        }, 1, 2, 0},
+        {"pointer difference", [] {
+            LvalueInfo left{}, right{};
+            left.pointee = right.pointee = Int;
+            emitoperator(OpSub, left, right);
+        }, 1, 2, 0},
+        {"target in R8", [] {
+            LvalueInfo target{};
+            target.reftype = Int;
+            savetarget(target);
+        }, 1, -2, 1},
+        {"named target", [] {
+            LvalueInfo target{};
+            savetarget(target);
+        }, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        int16 off = 0, test = -1;
+        emitted([&] {
+            stackoff = -8;
+            needtest = c.needtestbefore;
+            c.emit();
+            off = stackoff;
+            test = needtest;
+        });
+        EXPECT_EQ(off, -8 + c.stackdelta) << c.what;
+        EXPECT_EQ(test, c.needtestafter) << c.what;
+    }
+}
+
+TEST(Emitter, OperatorCodeOfTheExpressionLevels) {
+    struct Case { OperatorCode code; int16 leftpointee, rightpointee; std::string text; int16 pointeeafter; };
+    const Case cases[] = {
+        {OpEq, Int, Int, ins("BL", "@C$EQ"), Int},
+        {OpLe, 0, 0, ins("BL", "@C$LE"), 0},
+        {OpLe, 0, Char, ins("BL", "@C$ULE"), 0},
+        {OpGt, Int, 0, ins("BL", "@C$UGT"), Int},
+        {OpAdd, Int, 0, ins("A", "R8, R8") + ins("A", "*R14+, R8"), Int},
+        {OpAdd, Char, 0, ins("A", "*R14+, R8"), Char},
+        {OpAdd, 0, Int, ins("A", "*R14+, R8"), 0},
+        {OpSub, Int, 0, ins("A", "R8, R8") + ins("S", "*R14+, R8") + ins("NEG", "R8"), Int},
+        {OpSub, Int, Int, ins("S", "*R14+, R8") + ins("NEG", "R8") + ins("SRA", "R8, 1"), 0},
+        {OpSub, Char, Char, ins("S", "*R14+, R8") + ins("NEG", "R8"), 0},
+        {OpRem, 0, 0, ins("BL", "@C$REM"), 0},
+        {OpAsl, 0, 0, ins("BL", "@C$ASL"), 0},
+    };
+    for (const Case& c : cases) {
+        LvalueInfo left{}, right{};
+        left.pointee = c.leftpointee;
+        right.pointee = c.rightpointee;
+        EXPECT_EQ(emitted([&] { emitoperator(c.code, left, right); }), c.text) << c.code;
+        EXPECT_EQ(left.pointee, c.pointeeafter) << c.code;
+    }
+}
+
+TEST(Emitter, AConditionalJoinsTheStatusBooksOfItsBranches) {
+    struct Case { int16 truebranch, falsebranch, joined; };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        int16 joined = -1;
+        std::string text = emitted([&] {
+            needtest = c.truebranch;
+            int16 truetest = emitternaryelse(4, 5);
+            needtest = c.falsebranch;
+            emitternaryend(5, truetest);
+            joined = needtest;
+        });
+        EXPECT_EQ(text, ins("B", "@C$5") + "C$4\nC$5\n");
+        EXPECT_EQ(joined, c.joined) << c.truebranch << c.falsebranch;
+    }
+}
+
 TEST(Emitter, ChainEndResultsAroundTheLabel) {
     EXPECT_EQ(emitted([] { emitchainend(1, 5); }),
               "       S       R8, R8\n" + ins("JMP", "$ + 4") + "C$5\n       MOV     R15, R8\n");
@@ -573,12 +681,12 @@ TEST(Emitter, PostfixStepOfANamedGlobalLeavesNeedtestSet) {
 TEST(Emitter, TestJumpLoadsAnUnloadedOperandFirst) {
     std::string text = emitted([] {
         LvalueInfo desc = global(entry("a", Variable, Int), 0);
-        emittestjump(desc, 1, "JEQ", 5);
+        emittestjump(desc, 1, 1, 5);
     });
     EXPECT_EQ(text, ins("MOV", "@A, R8") + ins("JEQ", "$ + 6") + ins("B", "@C$5"));
     text = emitted([] {
         LvalueInfo desc = global(entry("a", Variable, Int), 0);
-        emittestjump(desc, 0, "JNE", 5);
+        emittestjump(desc, 0, 0, 5);
     });
     EXPECT_EQ(text, ins("JNE", "$ + 6") + ins("B", "@C$5"));
 }

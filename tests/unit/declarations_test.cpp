@@ -7,6 +7,8 @@
 #include "common/state.h"
 #include "declarations/declarations.h"
 #include "driver/driver.h"
+#include "statements/control.h"
+#include "statements/statements.h"
 #include "support/harness.h"
 #include "symbols/symbols.h"
 

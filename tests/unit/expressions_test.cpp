@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "codegen/codegen.h"
 #include "common/state.h"
+#include "declarations/declarations.h"
 #include "expressions/expressions.h"
 #include "input/input.h"
 #include "statements/statements.h"

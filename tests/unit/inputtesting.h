@@ -14,6 +14,7 @@
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "input/input.h"
+#include "input/inputlocal.h"
 #include "support/harness.h"
 
 namespace inputtesting {

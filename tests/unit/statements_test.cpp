@@ -1,17 +1,23 @@
 // The statement parser's bookkeeping: the kind it records for each statement,
-// the state a compound statement leaves behind, when a goto is refused, and
-// the case records given back at start-up.
+// the state a compound statement leaves behind, when a goto is refused, the
+// case records given back at start-up, and the loop queue.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "codegen/codegen.h"
 #include "common/state.h"
 #include "driver/driver.h"
+#include "statements/control.h"
 #include "statements/statements.h"
 #include "support/harness.h"
 #include "symbols/symbols.h"
 
 namespace {
+
+bool reported(const std::string& output, const char* message) {
+    return output.find(std::string("!! Error : ") + message) != std::string::npos;
+}
 
 // Starts a function body in the state the function definition leaves for it,
 // with a global int x to compute with.
@@ -130,3 +136,71 @@ TEST(Statements, StartupGivesBackTheRecordsOfStrayCases) {
 }
 
 }  // namespace
+
+// ---- Loop queue -----------------------------------------------------------------------------
+
+TEST(LoopQueue, FramesCarryTheStackOffsetAndTwoLabels) {
+    freshstate();
+    stackoff = -4;
+    labelno = 10;
+    LoopFrame frame{};
+    EXPECT_EQ(pushloop(frame), 1);
+    EXPECT_EQ(frame.stackoffset, -4);
+    EXPECT_EQ(frame.continuelabel, 11);
+    EXPECT_EQ(frame.exitlabel, 12);
+    EXPECT_EQ(labelno, 12);
+    LoopFrame* top = innermostframe();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->exitlabel, 12);
+    EXPECT_NE(top, &frame) << "the queue holds a copy";
+}
+
+TEST(LoopQueue, ContinuePassesOverSwitchesAndBreakDoesNot) {
+    freshstate();
+    LoopFrame loop{}, sw{};
+    pushloop(loop);    // labels 1, 2
+    pushloop(sw);      // labels 3, 4
+    clearcontinue();
+    EXPECT_EQ(sw.continuelabel, 3) << "the switch's own copy keeps its label";
+    ASSERT_NE(innermostframe(), nullptr);
+    EXPECT_EQ(innermostframe()->exitlabel, 4);
+    ASSERT_NE(innermostloop(), nullptr);
+    EXPECT_EQ(innermostloop()->continuelabel, 1);
+    popframe();
+    popframe();
+    popframe();   // on an empty queue: nothing
+    captureoutput();
+    EXPECT_EQ(innermostframe(), nullptr);
+    EXPECT_EQ(nerrors, 1);
+    std::string text = capturedoutput();
+    EXPECT_TRUE(reported(text, "Construct used out of context."));
+}
+
+TEST(LoopQueue, ContinueInASwitchOutsideEveryLoopIsOutOfContext) {
+    freshstate();
+    LoopFrame sw{};
+    pushloop(sw);
+    clearcontinue();
+    captureoutput();
+    EXPECT_EQ(innermostloop(), nullptr);
+    EXPECT_TRUE(reported(capturedoutput(), "Construct used out of context."));
+    EXPECT_NE(innermostframe(), nullptr);
+}
+
+TEST(LoopQueue, NineteenFramesFitAndARefusedSwitchChangesNoFrame) {
+    freshstate();
+    captureoutput();
+    LoopFrame frames[20]{};
+    for (int i = 0; i < 19; i++) ASSERT_EQ(pushloop(frames[i]), 1) << i;
+    EXPECT_EQ(nerrors, 0);
+    EXPECT_EQ(pushloop(frames[19]), 0);
+    EXPECT_EQ(nerrors, 1);
+    EXPECT_EQ(frames[19].continuelabel, 39) << "the refused frame is still filled";
+    EXPECT_EQ(frames[19].exitlabel, 40);
+    EXPECT_EQ(labelno, 40);
+    ASSERT_NE(innermostloop(), nullptr);
+    EXPECT_EQ(innermostloop()->continuelabel, 37) << "a refused switch changes no frame";
+    popframe();   // the refused statement's pop removes the enclosing frame
+    EXPECT_EQ(innermostframe()->exitlabel, 36);
+    EXPECT_TRUE(reported(capturedoutput(), "Compiler table overflow."));
+}

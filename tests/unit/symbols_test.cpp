@@ -52,7 +52,7 @@ TEST(GlobalTable, ADeclaredNameIsReturnedUnchanged) {
     EXPECT_EQ(declareglobal("count", Function, Char, 3, 1), slot);
     expectentry(globaltab[slot], "count", Variable, Int, 1, 0);
     EXPECT_EQ(nglobals, 1);
-    EXPECT_EQ(cursym, slot);
+    EXPECT_EQ(lookupglobal("count"), slot);
 }
 
 TEST(GlobalTable, ProbeWrapsFromSlot255ToSlot1) {
@@ -61,9 +61,10 @@ TEST(GlobalTable, ProbeWrapsFromSlot255ToSlot1) {
     EXPECT_EQ(declareglobal("gffff", Variable, Int, 1, 0), 1);
     EXPECT_EQ(declareglobal("fgfff", Variable, Int, 1, 0), 2);
     EXPECT_EQ(lookupglobal("fgfff"), 2);
-    EXPECT_EQ(hashstart, 255);
-    EXPECT_EQ(lookupglobal("gfffg"), 0);   // 512: starts at slot 1, ends at the free slot 3
-    EXPECT_EQ(cursym, 3);
+    EXPECT_EQ(hashslot("fgfff"), 255);
+    int16 freeslot = -1;
+    EXPECT_EQ(lookupglobal("gfffg", freeslot), 0);   // 512: starts at slot 1, ends at the free slot 3
+    EXPECT_EQ(freeslot, 3);
     EXPECT_EQ(globaltab[0].name[0], 0);
 }
 
@@ -78,7 +79,9 @@ TEST(GlobalTable, FullTableReportsOverflowAndStillFindsItsNames) {
     EXPECT_EQ(nglobals, 255);
     EXPECT_EQ(nerrors, 0);
     EXPECT_EQ(declareglobal("extra", Variable, Int, 1, 0), 0);
-    EXPECT_EQ(hashstart, 0);
+    int16 freeslot = -1;
+    EXPECT_EQ(lookupglobal("extra", freeslot), 0);
+    EXPECT_EQ(freeslot, 0) << "the probe went round the whole table";
     EXPECT_EQ(nglobals, 255);
     EXPECT_EQ(nerrors, 1);
     int16 found = lookupglobal("v254");
@@ -114,7 +117,7 @@ TEST(LocalTable, DeclarelocalStoresOnceAndTheOldestEntryWins) {
     setname("i");
     EXPECT_EQ(declarelocal(Variable, Int, -2, 0), 1);
     EXPECT_EQ(declarelocal(Pointer, Char, -4, 0), 1);
-    EXPECT_EQ(cursym, 1);
+    EXPECT_EQ(lookuplocal("i"), 1);
     expectentry(localtab[1], "i", Variable, Int, -2, 0);
     EXPECT_EQ(storelocal("i", Pointer, Char, -6, 0), 2);
     EXPECT_EQ(lookuplocal("i"), 1);
@@ -138,7 +141,7 @@ TEST(LocalTable, TheFortiethSymbolOverflows) {
     EXPECT_EQ(localend, 40);
     setname("x");
     EXPECT_EQ(declarelocal(Variable, Int, -80, 0), 0);
-    EXPECT_EQ(cursym, 0);
+    EXPECT_EQ(lookuplocal("x"), 0);
     EXPECT_EQ(nerrors, 1);
     errlatch = 0;
     EXPECT_EQ(storelocal("y", Variable, Int, -82, 0), 0);
@@ -228,74 +231,6 @@ TEST(SymbolEntryAt, APositionOutsideItsTableReadsAsAnAllZeroEntry) {
     }
     EXPECT_EQ(int{symbolentry(LocalTable, 40).offset}, 0);
     EXPECT_EQ(localtab[0].name[0], 0);
-}
-
-// ---- Loop queue -----------------------------------------------------------------------------
-
-TEST(LoopQueue, FramesCarryTheStackOffsetAndTwoLabels) {
-    freshstate();
-    stackoff = -4;
-    labelno = 10;
-    LoopFrame frame{};
-    EXPECT_EQ(pushloop(frame), 1);
-    EXPECT_EQ(frame.stackoffset, -4);
-    EXPECT_EQ(frame.continuelabel, 11);
-    EXPECT_EQ(frame.exitlabel, 12);
-    EXPECT_EQ(labelno, 12);
-    LoopFrame* top = innermostframe();
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->exitlabel, 12);
-    EXPECT_NE(top, &frame) << "the queue holds a copy";
-}
-
-TEST(LoopQueue, ContinuePassesOverSwitchesAndBreakDoesNot) {
-    freshstate();
-    LoopFrame loop{}, sw{};
-    pushloop(loop);    // labels 1, 2
-    pushloop(sw);      // labels 3, 4
-    clearcontinue();
-    EXPECT_EQ(sw.continuelabel, 3) << "the switch's own copy keeps its label";
-    ASSERT_NE(innermostframe(), nullptr);
-    EXPECT_EQ(innermostframe()->exitlabel, 4);
-    ASSERT_NE(innermostloop(), nullptr);
-    EXPECT_EQ(innermostloop()->continuelabel, 1);
-    popframe();
-    popframe();
-    popframe();   // on an empty queue: nothing
-    captureoutput();
-    EXPECT_EQ(innermostframe(), nullptr);
-    EXPECT_EQ(nerrors, 1);
-    std::string text = capturedoutput();
-    EXPECT_TRUE(reported(text, "Construct used out of context."));
-}
-
-TEST(LoopQueue, ContinueInASwitchOutsideEveryLoopIsOutOfContext) {
-    freshstate();
-    LoopFrame sw{};
-    pushloop(sw);
-    clearcontinue();
-    captureoutput();
-    EXPECT_EQ(innermostloop(), nullptr);
-    EXPECT_TRUE(reported(capturedoutput(), "Construct used out of context."));
-    EXPECT_NE(innermostframe(), nullptr);
-}
-
-TEST(LoopQueue, NineteenFramesFitAndARefusedSwitchChangesNoFrame) {
-    freshstate();
-    captureoutput();
-    LoopFrame frames[20]{};
-    for (int i = 0; i < 19; i++) ASSERT_EQ(pushloop(frames[i]), 1) << i;
-    EXPECT_EQ(nerrors, 0);
-    EXPECT_EQ(pushloop(frames[19]), 0);
-    EXPECT_EQ(nerrors, 1);
-    EXPECT_EQ(frames[19].continuelabel, 39) << "the refused frame is still filled";
-    EXPECT_EQ(frames[19].exitlabel, 40);
-    EXPECT_EQ(labelno, 40);
-    ASSERT_NE(innermostloop(), nullptr);
-    EXPECT_EQ(innermostloop()->continuelabel, 37) << "a refused switch changes no frame";
-    popframe();   // the refused statement's pop removes the enclosing frame
-    EXPECT_EQ(innermostframe()->exitlabel, 36);
-    EXPECT_TRUE(reported(capturedoutput(), "Compiler table overflow."));
 }
 
 // ---- Listings -----------------------------------------------------------------------------

@@ -1,26 +1,8 @@
 /* Old-style arguments: their order, char arguments, pointers to the
    caller's variables, arrays, two-dimensional arrays, many arguments,
    arguments changed by the callee, and nested calls as arguments. */
+#include "print.h"
 int table[2][3] = {1, 2, 3, 4, 5, 6};
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 order(a, b, c)
 int a, b, c;

@@ -1,21 +1,10 @@
 /* Signed arithmetic: division and remainder in every sign combination,
    products, sums, precedence, shifts and the bitwise operators. */
+#include "print.h"
 int num[] = {7, -7, 7, -7, 0, 5, -5, 100, -100,
         12345, -12345, 32767, -32767, 30000};
 int den[] = {2, 2, -2, -2, 5, 7, 7, 7, 7,
         10, -99, 10, 10, -7};
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
 
 show(label, n)
 char *label;

@@ -3,30 +3,12 @@
    array is reached as the address of its first element: one subscript
    on such an array selects an element, and two on an array of pointers
    select a pointer. */
+#include "print.h"
 int sq[10];
 int grid[3][4];
 char board[3][5];
 char *names[4] = {"zero", "one", "two"};
 int *rows[3];
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 /* sum of a row of a 4-column table */
 rowsum(t, r)

@@ -3,39 +3,13 @@
    (Ackermann, Hanoi, permutations, quicksort, a recursive-descent
    evaluator), arrays, 2-D arrays and pointers passed as arguments,
    char arguments as words, and locals of nested blocks. */
+#include "print.h"
 int calls;
 int grid[4][5];
 char expr[] = "2*(3+4)-10/(1+1)+-(2*-3)%4";
 char *ep;
 int perm[5], used[5], npm;
 int srt[12] = {9, -3, 27, 0, 14, -8, 5, 5, 31, -1, 2, 7};
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                if (n < -9)
-                        printn(-(n / 10));
-                putchar('0' - n % 10);
-                return;
-        }
-        if (n > 9)
-                printn(n / 10);
-        putchar('0' + n % 10);
-}
-
-pn(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
-
-nl()
-{
-        putchar('\n');
-}
 
 /* the arguments weighted by position, so any swap shows */
 eight(a, b, c, d, e, f, g, h)
@@ -225,17 +199,17 @@ int a, b;
                 int y, z;
                 y = x + 1;
                 z = three(a, three(y, b, x % 10), three(b, a, y % 10));
-                pn(z);
+                space(z);
                 {
                         char c;
                         int w[3];
                         c = 'A' + a;
                         w[0] = y; w[1] = z % 1000; w[2] = c;
-                        pn(eight(w[0], w[1], w[2], a, b, x, y, c));
-                        pn(three(w[2] - 'A', three(w[0] % 10, c - 'A',
+                        space(eight(w[0], w[1], w[2], a, b, x, y, c));
+                        space(three(w[2] - 'A', three(w[0] % 10, c - 'A',
                                 three(a, b, x % 10) % 10), b));
                 }
-                pn(y + z + x);
+                space(y + z + x);
         }
         return x;
 }
@@ -250,46 +224,46 @@ main()
 {
         int i, a, b, v[4];
         calls = 0;
-        pn(eight(1, 2, 3, 4, 5, 6, 7, 8));
-        pn(eight(8, 7, 6, 5, 4, 3, 2, 1));
+        space(eight(1, 2, 3, 4, 5, 6, 7, 8));
+        space(eight(8, 7, 6, 5, 4, 3, 2, 1));
         a = 3; b = -2;
-        pn(eight(a, b, a + b, a - b, a * b, three(a, b, 1), -a, b * b));
-        pn(three(three(1, 2, 3), three(4, 5, 6), three(7, 8, 9)));
-        pn(eight(three(1, 0, 0), 2, three(0, 3, 0), 4,
+        space(eight(a, b, a + b, a - b, a * b, three(a, b, 1), -a, b * b));
+        space(three(three(1, 2, 3), three(4, 5, 6), three(7, 8, 9)));
+        space(eight(three(1, 0, 0), 2, three(0, 3, 0), 4,
                 three(0, 0, 5), eight(1, 1, 1, 1, 1, 1, 1, 1), 7, 8));
-        pn(calls);
+        space(calls);
         nl();
         v[0] = 1; v[1] = 2; v[2] = 3; v[3] = 4;
-        pn(mixed('a', "abcd", v, 4));
-        pn(mixed(10, "dcba", v, 3));
-        pn(ack(2, 3));
-        pn(ack(3, 3));
-        pn(hanoi(10, 1, 3, 2));
-        pn(fib(15));
+        space(mixed('a', "abcd", v, 4));
+        space(mixed(10, "dcba", v, 3));
+        space(ack(2, 3));
+        space(ack(3, 3));
+        space(hanoi(10, 1, 3, 2));
+        space(fib(15));
         nl();
         moves(3, 'a', 'c', 'b');
         nl();
         npm = 0;
         permute(0, 4);
-        pn(npm);
+        space(npm);
         nl();
         qsrt(srt, 0, 11);
         for (i = 0; i < 12; i++)
-                pn(srt[i]);
+                space(srt[i]);
         nl();
         ep = expr;
-        pn(pexpr());
-        pn(ep - expr);
+        space(pexpr());
+        space(ep - expr);
         nl();
         fillg(grid, 4);
-        pn(sumcol(grid, 4, 0));
-        pn(sumcol(grid, 4, 4));
-        pn(sumcol(grid, 3, 2));
-        pn(grid[3][4]);
-        pn(grid[2][0]);
+        space(sumcol(grid, 4, 0));
+        space(sumcol(grid, 4, 4));
+        space(sumcol(grid, 3, 2));
+        space(grid[3][4]);
+        space(grid[2][0]);
         nl();
-        pn(blocks(3, 4));
-        pn(blocks(7, 2));
+        space(blocks(3, 4));
+        space(blocks(7, 2));
         nl();
         return 0;
 }

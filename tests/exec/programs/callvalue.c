@@ -1,6 +1,7 @@
 /* A call of a called value, f(a)(b), calls what f(a) returned; a call of
    '*fp' calls the address held in fp. Not standard C: pick returns a
    function's address as an int, and op holds one. */
+#include "print.h"
 add(a, b)
 int a, b;
 {
@@ -45,25 +46,6 @@ int (*f)();
 int x, y;
 {
 	return (*f)(x, y) + f(x, y);
-}
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-	printn(n);
-	putchar(' ');
 }
 
 main()

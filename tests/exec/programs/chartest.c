@@ -2,27 +2,9 @@
    byte, and every use of it agrees: if, while, ?:, && and || see the same
    value as x = (c = w) and !(c = w). Not standard C, where the value is the
    char's: with w = 256, C's if (c = w) is false. */
+#include "print.h"
 char c;
 char buf[2];
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-	printn(n);
-	putchar(' ');
-}
 
 main()
 {

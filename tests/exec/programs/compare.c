@@ -1,20 +1,9 @@
 /* Every comparison: the signed ones on integers, the unsigned ones on
    pointers, as values and as conditions. */
+#include "print.h"
 int vals[] = {-32767, -300, -1, 0, 1, 2, 300, 32767};
 char buf[10];
 int words[6];
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
 
 /* the six relations of a and b as a row of digits */
 row(a, b)

@@ -1,17 +1,6 @@
 /* The console routines from C: gets, getchar at the end of the input,
    poll, locate, tscrn (ANSI escapes) and exit with a status. */
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
+#include "print.h"
 main()
 {
         char line[40];

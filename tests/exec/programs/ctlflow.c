@@ -3,34 +3,8 @@
    character cases, do-while with continue, for with empty clauses,
    goto forwards and backwards, early returns from inside loops and
    blocks with locals, and a state machine. */
+#include "print.h"
 char text[] = "if (x1 > 42) { y = 'q'; } /* c */ z2=x1-7;";
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                if (n < -9)
-                        printn(-(n / 10));
-                putchar('0' - n % 10);
-                return;
-        }
-        if (n > 9)
-                printn(n / 10);
-        putchar('0' + n % 10);
-}
-
-pn(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
-
-nl()
-{
-        putchar('\n');
-}
 
 classify(c)
 int c;
@@ -109,7 +83,7 @@ char *s;
         }
 done:
         for (i = 1; i < 6; i++)
-                pn(n[i]);
+                space(n[i]);
         return toks;
 }
 
@@ -134,7 +108,7 @@ loops()
                 }
                 s = s + 1000;
         }
-        pn(s);
+        space(s);
         i = 0; k = 0;
         do {
                 i++;
@@ -144,17 +118,17 @@ loops()
                 if (k > 40)
                         break;
         } while (i < 20);
-        pn(i); pn(k);
+        space(i); space(k);
         i = 5;
         do
                 i--;
         while (i > 0);
-        pn(i);
+        space(i);
         i = 100;
         do {
                 i = i - 7;
         } while (0);
-        pn(i);
+        space(i);
         k = 0;
         for (i = 0; i < 5; i++)
                 for (j = 0; j < 5; j++) {
@@ -164,30 +138,30 @@ loops()
                                 continue;
                         k = k + i * j + 1;
                 }
-        pn(k);
+        space(k);
         i = 0;
         for (;;) {
                 if (++i > 6)
                         break;
         }
-        pn(i);
+        space(i);
         i = 3; k = 0;
         for (; i; ) {
                 k = k * 10 + i;
                 i--;
         }
-        pn(k);
+        space(k);
         i = 0;
         while (1) {
                 i = i + 3;
                 if (i % 5 == 0)
                         break;
         }
-        pn(i);
+        space(i);
         k = 0;
         while (i--)
                 k++;
-        pn(i); pn(k);
+        space(i); space(k);
         nl();
 }
 
@@ -271,19 +245,19 @@ int tbl[3][4] = {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23};
 main()
 {
         int i;
-        pn(scan(text));
+        space(scan(text));
         nl();
         loops();
-        pn(nested(1, 1)); pn(nested(1, 2)); pn(nested(1, 3));
-        pn(nested(1, 4)); pn(nested(2, 0)); pn(nested(2, -1));
-        pn(nested(3, 0)); pn(nested(4, 0)); pn(nested(-32768, 0));
-        pn(nested(32767, 0));
+        space(nested(1, 1)); space(nested(1, 2)); space(nested(1, 3));
+        space(nested(1, 4)); space(nested(2, 0)); space(nested(2, -1));
+        space(nested(3, 0)); space(nested(4, 0)); space(nested(-32768, 0));
+        space(nested(32767, 0));
         nl();
-        pn(find(tbl, 3, 11)); pn(find(tbl, 3, 1)); pn(find(tbl, 3, 23));
-        pn(find(tbl, 3, 12)); pn(find(tbl, 2, 17));
+        space(find(tbl, 3, 11)); space(find(tbl, 3, 1)); space(find(tbl, 3, 23));
+        space(find(tbl, 3, 12)); space(find(tbl, 2, 17));
         nl();
         for (i = 0; i < 9; i = i + 2)
-                pn(gotos(i));
+                space(gotos(i));
         nl();
         return 0;
 }

@@ -2,38 +2,12 @@
    (&&, ||, ?:, comma, calls before their use), precedence, nested ?:,
    short-circuit chains with assignments, steps on array elements and
    through pointers, and pointer arithmetic on char and int. */
+#include "print.h"
 int trace[40];
 int ntrace;
 int ga[6] = {3, 1, 4, 1, 5, 9};
 char gs[] = "kestrel";
 int gx, gy, gz;
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                if (n < -9)
-                        printn(-(n / 10));
-                putchar('0' - n % 10);
-                return;
-        }
-        if (n > 9)
-                printn(n / 10);
-        putchar('0' + n % 10);
-}
-
-pn(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
-
-nl()
-{
-        putchar('\n');
-}
 
 /* records its argument in the trace and returns it */
 tr(v)
@@ -48,7 +22,7 @@ dumptr()
         int i;
         putchar('[');
         for (i = 0; i < ntrace; i++)
-                pn(trace[i]);
+                space(trace[i]);
         putchar(']');
         nl();
         ntrace = 0;
@@ -65,33 +39,33 @@ prec()
 {
         int a, b, c, d;
         a = 7; b = 3; c = -5; d = 12;
-        pn(a + b * c - d / b % a);
-        pn(a - b - c - d);
-        pn(a * b / 2 * c);
-        pn(-a * -b);
-        pn(~a & d | b ^ c);
-        pn(a << 2 + 1);
-        pn(d >> 1 >> 1);
-        pn(a & b == 3);
-        pn((a & b) == 3);
-        pn(a < b == c < d);
-        pn(a != b > c);
-        pn(!a + !!b + !c * 5);
-        pn(-(a - d) * (c + b) % 7);
-        pn(a | b & c ^ d);
-        pn(~c + ~~d - ~-1);
-        pn(d % -5 + -d % 5 + c / 2);
+        space(a + b * c - d / b % a);
+        space(a - b - c - d);
+        space(a * b / 2 * c);
+        space(-a * -b);
+        space(~a & d | b ^ c);
+        space(a << 2 + 1);
+        space(d >> 1 >> 1);
+        space(a & b == 3);
+        space((a & b) == 3);
+        space(a < b == c < d);
+        space(a != b > c);
+        space(!a + !!b + !c * 5);
+        space(-(a - d) * (c + b) % 7);
+        space(a | b & c ^ d);
+        space(~c + ~~d - ~-1);
+        space(d % -5 + -d % 5 + c / 2);
         nl();
-        pn(tv(a > b && c < d || 0));
-        pn(tv(a < b || c > d || d == 12));
-        pn(tv(a && !b || c && d));
-        pn(tv(!(a > b) && 1));
-        pn(a > b ? c > d ? 1 : 2 : 3);
-        pn(a < b ? 10 : c < d ? 20 : 30);
-        pn(a == 7 ? b == 3 ? c == -5 ? 100 : 99 : 98 : 97);
-        pn((a > b ? a : b) + (c > d ? c : d) * 2);
-        pn(a ? b ? c ? 1 : 2 : 3 : 4);
-        pn(0 ? 1 : 0 ? 2 : 0 ? 3 : 4);
+        space(tv(a > b && c < d || 0));
+        space(tv(a < b || c > d || d == 12));
+        space(tv(a && !b || c && d));
+        space(tv(!(a > b) && 1));
+        space(a > b ? c > d ? 1 : 2 : 3);
+        space(a < b ? 10 : c < d ? 20 : 30);
+        space(a == 7 ? b == 3 ? c == -5 ? 100 : 99 : 98 : 97);
+        space((a > b ? a : b) + (c > d ? c : d) * 2);
+        space(a ? b ? c ? 1 : 2 : 3 : 4);
+        space(0 ? 1 : 0 ? 2 : 0 ? 3 : 4);
         nl();
 }
 
@@ -110,7 +84,7 @@ sides()
         if ((a = tr(0)) && (b = tr(7)))
                 tr(97);
         dumptr();
-        pn(a); pn(b); nl();
+        space(a); space(b); nl();
         /* the comma evaluates left to right and yields its last */
         i = (tr(1), tr(2), tr(3));
         tr(i);
@@ -154,30 +128,30 @@ steps()
                 a[i] = i * 10;
         i = 1;
         x = a[i++]++;
-        pn(x); pn(i); pn(a[1]);
+        space(x); space(i); space(a[1]);
         x = ++a[i++];
-        pn(x); pn(i); pn(a[2]);
+        space(x); space(i); space(a[2]);
         x = a[--i]--;
-        pn(x); pn(i); pn(a[2]);
+        space(x); space(i); space(a[2]);
         x = --a[++i];
-        pn(x); pn(i); pn(a[3]);
+        space(x); space(i); space(a[3]);
         nl();
         p = a;
         x = *p++;
-        pn(x); pn(p - a);
+        space(x); space(p - a);
         x = *++p;
-        pn(x); pn(p - a);
+        space(x); space(p - a);
         x = ++*p;
-        pn(x); pn(a[2]);
+        space(x); space(a[2]);
         x = (*p)++;
-        pn(x); pn(a[2]);
+        space(x); space(a[2]);
         x = --*p;
-        pn(x); pn(a[2]);
+        space(x); space(a[2]);
         x = *p--;
-        pn(x); pn(p - a);
+        space(x); space(p - a);
         q = p + 3;
-        pn(q - p); pn(p - q); pn(*q); pn(q[-2]); pn(*(q - 1));
-        pn(p < q); pn(p >= q); pn(q == p + 3); pn(p != q);
+        space(q - p); space(p - q); space(*q); space(q[-2]); space(*(q - 1));
+        space(p < q); space(p >= q); space(q == p + 3); space(p != q);
         nl();
         cp = s;
         *cp++ = 'a';
@@ -202,20 +176,20 @@ steps()
         }
         puts(gs);
         cp = gs + 2;
-        pn(*cp--); pn(*cp++); pn(*++cp); pn(*--cp); pn(cp - gs);
+        space(*cp--); space(*cp++); space(*++cp); space(*--cp); space(cp - gs);
         nl();
         gx = 5; gy = 10;
         gz = gx++ + gy--;
-        pn(gx); pn(gy); pn(gz);
+        space(gx); space(gy); space(gz);
         gz = ++gx * --gy;
-        pn(gx); pn(gy); pn(gz);
+        space(gx); space(gy); space(gz);
         gz = -gx++ - -gy--;
-        pn(gx); pn(gy); pn(gz);
+        space(gx); space(gy); space(gz);
         ga[gx - 6]++;
         ga[ga[0]]--;
         ++ga[ga[1] + 2];
         for (i = 0; i < 6; i++)
-                pn(ga[i]);
+                space(ga[i]);
         nl();
 }
 
@@ -226,22 +200,22 @@ chains()
         for (n = -3; n <= 3; n++) {
                 a = n > 0 && n % 2 || n < -2;
                 b = !(n == 0 || n == 1) && (n & 1);
-                pn(tv(a)); pn(tv(b));
+                space(tv(a)); space(tv(b));
                 if (!a && !b)
                         hits = hits + 1;
                 if (a && b || !a && !b)
                         hits = hits + 10;
         }
-        pn(hits);
+        space(hits);
         nl();
         a = 3; b = 0;
-        pn(tv(a || b && 0));
-        pn(tv((a || b) && 0));
-        pn(tv(b || a > 2 && a < 4));
-        pn(tv(a & 1 && b | 2));
-        pn(tv(a | b || 0));
-        pn(!(a && b) == !!(!a || !b));
-        pn(!(a || b) == !!(!a && !b));
+        space(tv(a || b && 0));
+        space(tv((a || b) && 0));
+        space(tv(b || a > 2 && a < 4));
+        space(tv(a & 1 && b | 2));
+        space(tv(a | b || 0));
+        space(!(a && b) == !!(!a || !b));
+        space(!(a || b) == !!(!a && !b));
         nl();
 }
 

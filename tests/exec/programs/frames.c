@@ -3,35 +3,9 @@
    at several depths, big frames, chained assignments into mixed
    targets, and expressions that read locals while the stack holds
    pushed operands and arguments. */
+#include "print.h"
 int g1, g2;
 char gc;
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                if (n < -9)
-                        printn(-(n / 10));
-                putchar('0' - n % 10);
-                return;
-        }
-        if (n > 9)
-                printn(n / 10);
-        putchar('0' + n % 10);
-}
-
-pn(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
-
-nl()
-{
-        putchar('\n');
-}
 
 add3(a, b, c)
 int a, b, c;
@@ -51,9 +25,9 @@ big()
         s = 0;
         for (i = 199; i >= 0; i = i - 3)
                 s = s + huge[i];
-        pn(s); pn(c); pn(odd[0] + odd[6]);
+        space(s); space(c); space(odd[0] + odd[6]);
         huge[199] = add3(huge[1], huge[100], huge[198]);
-        pn(huge[199]);
+        space(huge[199]);
         return huge[199] - c;
 }
 
@@ -65,9 +39,9 @@ chars()
         b = a + 2;
         a++;
         ++b;
-        pn(a); pn(b);
+        space(a); space(b);
         a = b--;
-        pn(a); pn(b);
+        space(a); space(b);
         s[0] = a; s[1] = b; s[2] = a + b - 'A'; s[3] = '\n'; s[4] = 0;
         for (i = 0; i < 3; i++)
                 s[i]++;
@@ -77,9 +51,9 @@ chars()
         gc++;
         --gc;
         ++gc;
-        pn(gc);
+        space(gc);
         a = gc = b = 'q';
-        pn(a); pn(gc); pn(b);
+        space(a); space(gc); space(b);
         nl();
 }
 
@@ -97,13 +71,13 @@ int n;
                         int e;
                         d[0] = 'x'; d[1] = 'y'; d[2] = 0;
                         e = c[2] - c[0];
-                        pn(add3(e, c[1], add3(a, b, d[1] - d[0])));
+                        space(add3(e, c[1], add3(a, b, d[1] - d[0])));
                         if (n > 0) {
                                 int f;
                                 f = depth(n - 1);
-                                pn(f + e);
+                                space(f + e);
                         }
-                        pn(e * 10 + d[0] - 'x');
+                        space(e * 10 + d[0] - 'x');
                 }
                 a = a + c[1];
         }
@@ -122,23 +96,23 @@ assigns()
         p = &v[1];
         cp = &cs[2];
         x = y = v[0] = *p = p[1] = 7;
-        pn(x); pn(y); pn(v[0]); pn(v[1]); pn(v[2]);
+        space(x); space(y); space(v[0]); space(v[1]); space(v[2]);
         c = cs[0] = *cp = cp[-1] = 'k';
-        pn(c); pn(cs[0]); pn(cs[1]); pn(cs[2]);
+        space(c); space(cs[0]); space(cs[1]); space(cs[2]);
         g1 = g2 = x + (y = 3) * (v[3] = 2);
-        pn(g1); pn(g2); pn(y); pn(v[3]);
+        space(g1); space(g2); space(y); space(v[3]);
         for (i = 0; i < 2; i++)
                 for (j = 0; j < 3; j++)
                         m[i][j] = (i + 1) * (j + 2);
-        pn(m[0][0] + m[1][2] * m[0][1]);
+        space(m[0][0] + m[1][2] * m[0][1]);
         p = &m[1][0];
-        pn(*p); pn(p[2]); pn(*(p - 1));
+        space(*p); space(p[2]); space(*(p - 1));
         x = m[1][1] = m[0][2] = m[1][0] + 10;
-        pn(x); pn(m[1][1]); pn(m[0][2]);
+        space(x); space(m[1][1]); space(m[0][2]);
         i = 0;
         v[i++] = 9;
         v[i] = i * 8;
-        pn(v[0]); pn(v[1]); pn(i);
+        space(v[0]); space(v[1]); space(i);
         nl();
 }
 
@@ -155,11 +129,11 @@ ptrs()
                 putchar(s[0]);
                 putchar(s[2]);
         }
-        pn(*u[0] + *u[1]);
+        space(*u[0] + *u[1]);
         *u[1] = 20;
-        pn(b);
+        space(b);
         s = t[1];
-        pn(s[1]);
+        space(s[1]);
         nl();
 }
 
@@ -169,22 +143,22 @@ edges()
         a = -32767 - 1;
         b = 32767;
         c = -30000;
-        pn(a < b); pn(b > a); pn(c < 30000); pn(30000 > c);
-        pn(a <= a); pn(b >= b); pn(a < 0); pn(b < 0);
-        pn(c <= -30001); pn(20000 < -20000); pn(-20000 > 20000);
-        pn(a == -32768); pn(a != b);
-        pn(a / 256); pn(a % 256); pn(b / -256); pn(-b % 1000);
-        pn(a >> 15); pn(b >> 14);
-        pn(a + b); pn(a + 1 == -b);
+        space(a < b); space(b > a); space(c < 30000); space(30000 > c);
+        space(a <= a); space(b >= b); space(a < 0); space(b < 0);
+        space(c <= -30001); space(20000 < -20000); space(-20000 > 20000);
+        space(a == -32768); space(a != b);
+        space(a / 256); space(a % 256); space(b / -256); space(-b % 1000);
+        space(a >> 15); space(b >> 14);
+        space(a + b); space(a + 1 == -b);
         nl();
 }
 
 main()
 {
-        pn(big());
+        space(big());
         nl();
         chars();
-        pn(depth(3));
+        space(depth(3));
         nl();
         assigns();
         ptrs();

@@ -1,19 +1,8 @@
 /* Calls through a variable holding a function's address: arguments
    declared as pointers to functions, called with and without arguments,
    passed on, and nested in each other's arguments. */
+#include "print.h"
 int calls;
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
 
 add(a, b)
 int a, b;

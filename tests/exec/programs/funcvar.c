@@ -2,20 +2,9 @@
    in an int array: every call through them goes through C$CALL and
    C$CIND. Valid only in this language, where a name used as a value is
    its address and any word may be called. */
+#include "print.h"
 int op;
 int ops[4];
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
 
 add(a, b)
 int a, b;

@@ -1,6 +1,7 @@
 /* Global initialisers: numbers, negative, hexadecimal and character
    constants, partly filled arrays, strings for char arrays and char
    pointers, arrays of string pointers, and zero-filled storage. */
+#include "print.h"
 int answer = 42;
 int neg = -17;
 int hex = 0x7F;
@@ -16,25 +17,6 @@ char zc;
 int zarr[5];
 int *nop;
 char *more[] = {"x", "y", "z"};
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 main()
 {

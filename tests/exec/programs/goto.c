@@ -1,17 +1,6 @@
 /* goto and labels: a loop built from gotos, forward jumps over code,
    leaving nested loops, and a label reached both ways. */
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
+#include "print.h"
 /* counts down with a backward goto */
 countdown(n)
 int n;

@@ -1,17 +1,6 @@
 /* An if whose then-branch is empty, after a branch that returned: the
    jump over its else is still there. */
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
+#include "print.h"
 kind(c)
 int c;
 {

@@ -1,29 +1,11 @@
 /* Prefix and postfix ++ and -- on int and char variables, global and
    local, on array elements, through pointers, and on the pointers
    themselves (an int pointer steps by one element). */
+#include "print.h"
 int gi;
 char gc;
 int garr[4];
 char gstr[] = "mmmm";
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 main()
 {

@@ -1,18 +1,7 @@
 /* Reading the standard input with getchar: each line is written back
    reversed and in capitals, then the counts of lines, words and
    characters; getchar gives -1 at the end. */
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
+#include "print.h"
 upper(c)
 int c;
 {

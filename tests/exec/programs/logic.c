@@ -1,18 +1,7 @@
 /* ||, && and ?: : short-circuit evaluation, their values as conditions
    and normalised by !, nesting, and the conditional operator's value. */
+#include "print.h"
 int count;
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
 
 /* returns v and counts the call */
 t(v)

@@ -1,5 +1,6 @@
 /* Source lines longer than 79 characters are read whole: a token, a comment or a
    string that stands across the 79th column is read as it stands. */
+#include "print.h"
 int xx, yy, hits;
 
 main()
@@ -16,12 +17,4 @@ main()
 	printn(hits);
 	putchar('\n');
 	return 0;
-}
-
-printn(n)
-int n;
-{
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
 }

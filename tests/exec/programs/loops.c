@@ -1,26 +1,8 @@
 /* while, do and for loops with break and continue, empty clauses,
    nesting, macros for their bounds, and locals of inner blocks. */
+#include "print.h"
 #define LIMIT 10
 #define STEP 3
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 main()
 {

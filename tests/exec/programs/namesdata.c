@@ -7,6 +7,7 @@
    mnemonics or routine names to the assembler, underscores, long names;
    macros, conditional text, comments between tokens, and literal pools
    of many and long strings. */
+#include "print.h"
 #define LIMIT 12
 #define TWICE LIMIT + LIMIT
 #define NEWLINE '\n'
@@ -54,33 +55,6 @@ int *ip;
 char *cp;
 int scal = 3, sarr[3] = {7, 8, 9}, sval = -1;
 char ca = 'x', cb[3] = "yz", *cc = "cc";
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                if (n < -9)
-                        printn(-(n / 10));
-                putchar('0' - n % 10);
-                return;
-        }
-        if (n > 9)
-                printn(n / 10);
-        putchar('0' + n % 10);
-}
-
-pn(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
-
-nl()
-{
-        putchar('\n');
-}
 
 ps(s)
 char *s;
@@ -158,39 +132,39 @@ int k;
 main()
 {
         int i, j, /* a comment inside a declaration */ n;
-        pn(gint); pn(gneg); pn(ghex); pn(gchr); pn(cval); pn(cnum);
-        pn(unset); pn(cunset);
+        space(gint); space(gneg); space(ghex); space(gchr); space(cval); space(cnum);
+        space(unset); space(cunset);
         nl();
         for (i = 0; i < 4; i++)
-                pn(full[i]);
+                space(full[i]);
         for (i = 0; i < 6; i++)
-                pn(part[i]);
-        pn(sumv(unsz, 5)); pn(unsz[4]); pn(one[0]);
+                space(part[i]);
+        space(sumv(unsz, 5)); space(unsz[4]); space(one[0]);
         nl();
         for (i = 0; i < 3; i++)
                 for (j = 0; j < 3; j++)
-                        pn(mat[i][j] * (i + 1));
+                        space(mat[i][j] * (i + 1));
         for (i = 0; i < 8; i++)
-                pn(hmat[i / 4][i % 4]);
-        pn(sumv(mat, 9));
+                space(hmat[i / 4][i % 4]);
+        space(sumv(mat, 9));
         nl();
-        ps(word); pn(word[0]); pn(word[9]); pn(word[10]);
-        ps(pad); pn(pad[3]); pn(pad[11]);
+        ps(word); space(word[0]); space(word[9]); space(word[10]);
+        ps(pad); space(pad[3]); space(pad[11]);
         ps(chs);
         for (i = 0; i < 3; i++)
                 ps(&rows[i][0]);
-        pn(rows[2][1]); pn(rows[1][3]);
+        space(rows[2][1]); space(rows[1][3]);
         nl();
-        ps(msg); pn(msg[8]);
+        ps(msg); space(msg[8]);
         for (i = 0; i < 3; i++)
                 ps(names[i]);
-        pn(names[3] == 0);
+        space(names[3] == 0);
         for (i = 3; i >= 0; i--)
                 ps(dflt[i]);
         cp = dflt[2];
-        pn(cp[4]);
+        space(cp[4]);
         pargs(&dflt[1], 3);
-        pn(ip == 0); pn(cp != 0);
+        space(ip == 0); space(cp != 0);
         nl();
         ip = part;
         ip[2] = 33;
@@ -199,7 +173,7 @@ main()
         *ip = 55;
         ip[1] = 66;
         for (i = 0; i < 6; i++)
-                pn(part[i]);
+                space(part[i]);
         cp = pad + 3;
         *cp++ = 'd';
         *cp++ = 'e';
@@ -210,33 +184,33 @@ main()
         msg = names[1];
         ps(msg);
         nl();
-        pn(scal); pn(sarr[0]); pn(sarr[2]); pn(sval);
-        pn(ca); ps(cb); ps(cc);
+        space(scal); space(sarr[0]); space(sarr[2]); space(sval);
+        space(ca); ps(cb); ps(cc);
         nl();
         
         mov = r8 * 2;
         r15 = r10[2] - r10[0];
-        pn(mov); pn(r15); pn(r1); pn(r9(r10)); pn(b(r8));
-        pn(li + data + bss + end + start);
-        pn(abs(-5) + abs(5)); pn(sla(3, 4));
-        pn(_under * a_b_c);
+        space(mov); space(r15); space(r1); space(r9(r10)); space(b(r8));
+        space(li + data + bss + end + start);
+        space(abs(-5) + abs(5)); space(sla(3, 4));
+        space(_under * a_b_c);
         alphaone = 1; betatwo = 2; gammathree = 3;
-        pn(alphaone * 100 + betatwo * 10 + gammathree);
+        space(alphaone * 100 + betatwo * 10 + gammathree);
         putchar(NEWLINE);
-        pn(LIMIT); pn(TWICE); pn(TWICE * 2); pn(HAVE);
+        space(LIMIT); space(TWICE); space(TWICE * 2); space(HAVE);
         n = LIMIT /* between */ - /* tokens */ 2;
-        pn(n);
+        space(n);
         putchar(NEWLINE);
         for (i = 0; i < 5; i++)
                 pool(i);
         putchar(NEWLINE);
-        ps(odd1); pn(after1); pn(odd2); pn(after2); pn(after3[0]);
-        pn(after3[1]);
+        ps(odd1); space(after1); space(odd2); space(after2); space(after3[0]);
+        space(after3[1]);
         for (i = 0; i < 4; i++)
                 odd3[i] = 'w' + i;
         odd3[4] = 0;
         ps(odd3);
-        pn(after3[0]); pn(after2);
+        space(after3[0]); space(after2);
         putchar(NEWLINE);
                 return 0;
 }

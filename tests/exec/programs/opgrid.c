@@ -3,33 +3,12 @@
    check value per operator and left operand, so that the output does
    not depend on the width of int. Division and remainder skip a zero
    divisor; shift counts run from 0 to 15. */
+#include "print.h"
 int vals[] = {0, 1, -1, 2, -2, 7, -7, 10, -10, 127, -128, 255, 256,
         -256, 1000, -1000, 12345, -12345, 16384, -16384, 32767,
         -32767, -32768, 21845, -21846};
 int nvals;
 int hash[12];
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                if (n < -9)
-                        printn(-(n / 10));
-                putchar('0' - n % 10);
-                return;
-        }
-        if (n > 9)
-                printn(n / 10);
-        putchar('0' + n % 10);
-}
-
-pn(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 mix(k, r)
 int k, r;
@@ -67,10 +46,10 @@ main()
                         mix(10, a >> j);
                         mix(11, a << j);
                 }
-                pn(a);
+                space(a);
                 putchar(':');
                 for (k = 0; k < 12; k++)
-                        pn(hash[k]);
+                        space(hash[k]);
                 putchar('\n');
         }
         return 0;

@@ -1,26 +1,8 @@
 /* char and int pointers: indirection, arithmetic, differences, steps,
    stores through them and pointers into arrays. */
+#include "print.h"
 char str[] = "abcdef";
 int nums[] = {10, 20, 30, 40, 50};
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 main()
 {

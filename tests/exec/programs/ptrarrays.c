@@ -2,28 +2,10 @@
    name of any array of pointers points to words, so v + 1 and v++ step
    one pointer and *v is the first pointer. v[i], *v[i] and v[i] + 1 go
    on as before. */
+#include "print.h"
 char *g[3] = {"one", "two", "six"};
 int *ip[2];
 int nums[4] = {7, 8, 9, 10};
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-	printn(n);
-	putchar(' ');
-}
 
 second(t)
 char *t[];

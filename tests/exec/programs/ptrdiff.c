@@ -1,28 +1,10 @@
 /* The difference of two pointers is a number: what follows it is not
    scaled again, and it compares signed. A pointer minus a number stays a
    pointer. */
+#include "print.h"
 int a[8] = {0, 10, 20, 30, 40, 50, 60, 70};
 char s[] = "abcdefghi";
 int *gp, *gq;
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-	printn(n);
-	putchar(' ');
-}
 
 /* the number of elements from p up to q, counted one step at a time */
 count(p, q)

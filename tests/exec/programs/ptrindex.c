@@ -1,28 +1,10 @@
 /* A computed pointer is subscripted where it stands: (p + n)[i],
    (p++)[i], and a subscript stored through; p[i] and (p)[i] subscript
    the pointer itself. */
+#include "print.h"
 int a[6] = {10, 20, 30, 40, 50, 60};
 char s[] = "kestrel";
 int *gp;
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-	printn(n);
-	putchar(' ');
-}
 
 /* element i after the first k of v */
 after(v, k, i)

@@ -1,25 +1,7 @@
 /* Recursion: factorials, Fibonacci numbers, Ackermann's function, the
    towers of Hanoi, mutual recursion, and frames with their own locals. */
+#include "print.h"
 int moves;
-
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-        printn(n);
-        putchar(' ');
-}
 
 fact(n)
 int n;

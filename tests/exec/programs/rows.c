@@ -1,28 +1,10 @@
 /* One subscript of a two-dimensional array is the address of its row:
    passed to functions, stepped, read through, for globals, locals,
    arguments and arrays of pointers. */
+#include "print.h"
 int m[2][3] = {1, 2, 3, 4, 5, 6};
 char names[3][6];
 char *w[2][2] = {"ab", "cd", "ef", "gh"};
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-	printn(n);
-	putchar(' ');
-}
 
 sum3(r)
 int *r;

@@ -1,18 +1,7 @@
 /* switch: cases of numbers, negative numbers, hexadecimal and character
    constants, default anywhere, fall-through, break, nesting, continue
    through a switch, and values that match no case. */
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                n = -n;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar(n % 10 + '0');
-}
-
+#include "print.h"
 kind(c)
 int c;
 {

@@ -1,27 +1,9 @@
 /* ?: : the false branch is one expression, so a comma after it separates
    arguments or ends the expression; the value points where its branches
    point. */
+#include "print.h"
 int a[3] = {5, 6, 7};
 int b[3] = {50, 60, 70};
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
-
-space(n)
-int n;
-{
-	printn(n);
-	putchar(' ');
-}
 
 two(x, y)
 int x, y;

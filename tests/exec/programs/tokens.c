@@ -1,19 +1,8 @@
 /* A realistic mix: a line split into words kept in a local array of
    pointers, the words classified through an else-if chain with empty
    branches, counted through a function pointer, and printed with ?:. */
+#include "print.h"
 char line[40];
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
 
 copy(d, s)
 char *d, *s;

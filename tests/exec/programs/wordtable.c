@@ -1,23 +1,12 @@
 /* A realistic mix: words kept in the rows of a two-dimensional array and
    in an array of pointers, sorted by stepping pointers, found by pointer
    differences, and a small matrix product over rows. */
+#include "print.h"
 char words[5][8];
 char *order[5];
 int ma[2][3] = {1, 2, 3, 4, 5, 6};
 int mb[3][2] = {7, 8, 9, 10, 11, 12};
 int mc[2][2];
-
-printn(n)
-int n;
-{
-	if (n < 0) {
-		putchar('-');
-		n = -n;
-	}
-	if (n >= 10)
-		printn(n / 10);
-	putchar(n % 10 + '0');
-}
 
 copy(d, s)
 char *d, *s;

@@ -3,23 +3,8 @@
    and shift counts outside 0 to 15, unsigned bytes, comparisons of
    pointers as unsigned values, and the true value of || and && (the
    content of R15, >1000). */
+#include "print.h"
 char cs[4];
-
-/* decimal, correct for -32768 too */
-printn(n)
-int n;
-{
-        if (n < 0) {
-                putchar('-');
-                if (n / 10)
-                        printn(-(n / 10));
-                putchar('0' - n % 10);
-                return;
-        }
-        if (n >= 10)
-                printn(n / 10);
-        putchar('0' + n % 10);
-}
 
 show(label, n)
 char *label;
