@@ -22,6 +22,15 @@ int16 writehex(int16 value);
 void writestar();
 // Reports "Error writing to output file." and ends the run with status 1.
 [[noreturn]] void writefailed();
+// The writers gather the output before its stream sees it. This hands the
+// stream what they hold, which only fills its buffer and never makes it write,
+// and lets the writers look the stream up again. Call it before every console
+// write, every read of standard input, every close of a unit and every flush
+// of the standard output, so that these see the output as far as it was written.
+void handoveroutput();
+// Before a line is read from a file: a read may write out a line-buffered
+// standard output, so such a stream is handed what the writers hold.
+void handoverbeforeread();
 
 // ---- Code emitter -----------------------------------------------------------------------
 int16 newlabel();

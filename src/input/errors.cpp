@@ -15,7 +15,10 @@ const char boxline[] = " ************************************ ";
 
 char reply[REPLYSIZE];
 
-void console(const char* text) { std::fputs(text, stderr); }
+void console(const char* text) {
+    handoveroutput();
+    std::fputs(text, stderr);
+}
 
 // The caret stands under the last character taken, or under the first when none was.
 int caretblanks() { return srcpos >= 1 ? srcpos - 1 : 0; }
@@ -49,6 +52,7 @@ void outputpart(const char* message) {
 // At the end of the standard input the reply is empty.
 void readreply() {
     std::memset(reply, 0, sizeof reply);
+    handoveroutput();
     if (std::fgets(reply, REPLYSIZE, stdin) == nullptr) reply[0] = 0;
     trimline(reply);
 }

@@ -49,6 +49,7 @@ int closeunit(int16 unit) {
     if (!isslot(unit) || units[unit] == nullptr) return 0;
     FILE* f = units[unit];
     units[unit] = nullptr;
+    handoveroutput();
     int flushed = std::fflush(f);
     int closed = std::fclose(f);
     return (flushed != 0 || closed != 0) ? -1 : 0;
@@ -72,6 +73,8 @@ int16 readunitline(int16 unit) {
     else if (isslot(unit) && units[unit] != nullptr) f = units[unit];
     else return 0;
     srcline[0] = 0;
+    if (unit == 0) handoveroutput();
+    else handoverbeforeread();
     if (std::fgets(srcline, READSIZE, f) == nullptr) {
         srcline[0] = 0;
         return -1;
@@ -97,6 +100,7 @@ void readrawline() {
             }
             srcpos = 0;
             if (opttest) {
+                handoveroutput();
                 std::fputs(srcline, stderr);
                 std::fputs("\n", stderr);
             }
@@ -115,6 +119,7 @@ void readrawline() {
 
 void endrun(int status) {
     for (int16 unit = 1; unit <= UNITCOUNT; unit++) closeunit(unit);
+    handoveroutput();
     std::fflush(stdout);
     std::fflush(stderr);
     if (runender != nullptr) runender(status);

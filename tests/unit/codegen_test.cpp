@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 #include "codegen/codegen.h"
 #include "common/state.h"
@@ -197,6 +198,89 @@ TEST(Writers, AFailedFlushOfTheOutputFileIsAnOutputFailure) {
             std::exit(0);
         },
         testing::ExitedWithCode(1), "Error writing to output file\\.");
+}
+
+// A text counts its characters once: the counter wraps as when counted one at a time.
+TEST(Writers, ATextCountedAtOnceWrapsTheCounterAsOneAtATime) {
+    int16 after = 0, padded = 0;
+    std::string text = emitted([&] {
+        outcol = 32760;
+        writetext("abcdefghij");
+        after = outcol;
+        padtab();
+        padded = outcol;
+    });
+    EXPECT_EQ(text, "abcdefghij      ");
+    EXPECT_EQ(after, -32766);
+    EXPECT_EQ(padded, -32760);
+    EXPECT_EQ(emitted([&] {
+        outcol = 32767;
+        writename("a_b");
+        after = outcol;
+        writetext("xy\nz");
+        padded = outcol;
+    }), "A#Bxy\nz");
+    EXPECT_EQ(after, -32766);
+    EXPECT_EQ(padded, 2);
+}
+
+// Lines far longer than the writers' buffer and the stream's come out whole.
+TEST(Writers, LongLinesComeOutWhole) {
+    std::string longtext;
+    for (int i = 0; i < 2000; i++) longtext += "R1, R" + std::to_string(i) + " ";
+    std::string withoutprefix = emitted([&] {
+        writeregs(longtext.c_str());
+        endline();
+        writetext(longtext.c_str());
+        writeremark("*   x");
+        endline();
+    }, Options{false, true, false});
+    std::string stripped;
+    for (int i = 0; i < 2000; i++) stripped += "1, " + std::to_string(i) + " ";
+    // 18,890 characters: counter 18,891, and 5 blanks to the stop at 18,896.
+    EXPECT_TRUE(withoutprefix == stripped + "\n" + longtext + "     *   x\n");
+}
+
+// The file holds every line as soon as it is ended, and nothing of the next.
+TEST(Writers, AFileUnitHoldsEveryEndedLine) {
+    freshstate();
+    captureoutput();
+    auto ondisk = [] {
+        std::string text;
+        FILE* f = std::fopen(("/tmp/kestrel-output-" + std::to_string(getpid()) + ".txt").c_str(), "r");
+        if (f == nullptr) return text;
+        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        std::fclose(f);
+        return text;
+    };
+    writetext("first\nsec");
+    EXPECT_EQ(ondisk(), "first\n");
+    writetext("ond");
+    padtab();
+    EXPECT_EQ(ondisk(), "first\n");
+    endline();
+    EXPECT_EQ(ondisk(), "first\nsecond \n");
+    EXPECT_EQ(capturedoutput(), "first\nsecond \n");
+}
+
+// The standard output writes when its buffer is full and one more character
+// comes: that character's writer call sees the failure, no earlier and no later.
+TEST(Writers, AFailedWriteOfTheStandardOutputEndsTheCallThatCausedIt) {
+    EXPECT_EXIT(
+        {
+            freshstate();
+            static char buffer[64];
+            if (!std::freopen("/dev/full", "w", stdout) || std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer) != 0)
+                std::exit(2);
+            writetext(std::string(60, 'a').c_str());
+            padtab();
+            writetext("b");   // the 64th character: the buffer is full
+            std::fputs("filled;", stderr);
+            writechar('x');
+            std::fputs("not reached;", stderr);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^filled;\n!! Error : Error writing to output file\\.");
 }
 
 TEST(Writers, PutoutcharHandsBackAFailureWithoutWriting) {
