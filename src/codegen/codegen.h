@@ -20,6 +20,12 @@ int16 writesigned(int16 value);
 int16 writeunsigned(int16 value);
 int16 writehex(int16 value);
 void writestar();
+// The pieces of an instruction line, each written by one call: the start
+// (padtab, the mnemonic, padtab), the end (the remark, when not nullptr, and
+// endline), and a whole line whose operand goes through writeregs.
+void writeopcode(const char* mnemonic);
+void writelineend(const char* remark);
+void writecode(const char* mnemonic, const char* operand, const char* remark);
 // Reports "Error writing to output file." and ends the run with status 1.
 [[noreturn]] void writefailed();
 // The writers gather the output before its stream sees it. This hands the

@@ -14,23 +14,14 @@
 namespace {
 
 // Opens an instruction line: the mnemonic and the operand field.
-void opencode(const char* mnemonic) {
-    padtab();
-    writetext(mnemonic);
-    padtab();
-}
+void opencode(const char* mnemonic) { writeopcode(mnemonic); }
 
 // Ends an instruction line, with its remark under -a.
-void closecode(const char* remark) {
-    if (remark != nullptr) writeremark(remark);
-    endline();
-}
+void closecode(const char* remark) { writelineend(remark); }
 
 // A whole instruction line with a fixed operand text.
 void code(const char* mnemonic, const char* operand, const char* remark = nullptr) {
-    opencode(mnemonic);
-    writeregs(operand);
-    closecode(remark);
+    writecode(mnemonic, operand, remark);
 }
 
 // A directive line: the directive, then its field written by the caller.

@@ -410,3 +410,17 @@ int16 writehex(int16 value) {
 }
 
 void writestar() { writechar('*'); }
+
+void writeopcode(const char* mnemonic) { endcall(putpad(putchars(putpad(begincall()), mnemonic))); }
+
+void writelineend(const char* remark) {
+    Cursor c = begincall();
+    if (remark != nullptr) c = putremark(c, remark);
+    endcall(putendline(c));
+}
+
+void writecode(const char* mnemonic, const char* operand, const char* remark) {
+    Cursor c = putregs(putpad(putchars(putpad(begincall()), mnemonic)), operand);
+    if (remark != nullptr) c = putremark(c, remark);
+    endcall(putendline(c));
+}
