@@ -26,6 +26,24 @@ void writestar();
 void writeopcode(const char* mnemonic);
 void writelineend(const char* remark);
 void writecode(const char* mnemonic, const char* operand, const char* remark);
+
+// A line, or the start of one, made of fixed texts: padtab, the mnemonic,
+// padtab and the operand through writeregs (all left out when the mnemonic is
+// nullptr), the remark when not nullptr, and endline when whole. Each is one
+// object of the emitter, which keeps its own finished text: writefixed builds
+// it the first time the line starts at column 1 under the options -a and -r
+// in force, and then copies it whenever it does.
+constexpr int FIXEDTEXTSIZE = 112;
+struct FixedLine {
+    const char* const mnemonic;
+    const char* const operand;
+    const char* const remark = nullptr;
+    const bool whole = true;
+    int16 builtfor = 0;   // the options the text was built for; 0: not built
+    int16 length = 0;
+    char text[FIXEDTEXTSIZE] = {};
+};
+void writefixed(FixedLine& line);
 // Reports "Error writing to output file." and ends the run with status 1.
 [[noreturn]] void writefailed();
 // The writers gather the output before its stream sees it. This hands the

@@ -39,8 +39,9 @@ namespace {
 
 // At most this many characters stay gathered between writer calls.
 constexpr int HANDOVERSIZE = 1024;
-// Beyond it, room for the fixed-size pieces of one call: blanks, digits, a character.
-constexpr int PIECEROOM = 64;
+// Beyond it, room for the fixed-size pieces of one call: blanks, digits, a
+// character, the finished text of a fixed line.
+constexpr int PIECEROOM = FIXEDTEXTSIZE + 16;
 constexpr int NOUNIT = 1 << 20;   // bound to no unit: no value of outunit
 
 char outbuf[HANDOVERSIZE + PIECEROOM];
@@ -166,8 +167,11 @@ inline Cursor begincall() {
     writefailed();
 }
 
+int spills = 0;   // counts the hand-overs made inside a writer call
+
 // Hands over what the call gathered so far, to make room in the buffer.
 [[gnu::noinline]] Cursor spill(Cursor c) {
+    spills++;
     outlen = static_cast<int>(c.p - outbuf);
     if (!handgathered()) failcall(c);
     outcol = column(c);
@@ -423,4 +427,57 @@ void writecode(const char* mnemonic, const char* operand, const char* remark) {
     Cursor c = putregs(putpad(putchars(putpad(begincall()), mnemonic)), operand);
     if (remark != nullptr) c = putremark(c, remark);
     endcall(putendline(c));
+}
+
+namespace {
+
+Cursor putfixed(Cursor c, const FixedLine& line) {
+    if (line.mnemonic != nullptr) c = putregs(putpad(putchars(putpad(c), line.mnemonic)), line.operand);
+    if (line.remark != nullptr) c = putremark(c, line.remark);
+    return c;
+}
+
+// The options that change the text of a fixed line.
+int16 fixedoptions() { return static_cast<int16>(1 + (optregprefix != 0 ? 2 : 0) + (optcomments != 0 ? 1 : 0)); }
+
+size_t textlength(const char* text) { return text == nullptr ? 0 : std::strlen(text); }
+bool hasnewline(const char* text) { return text != nullptr && std::strchr(text, '\n') != nullptr; }
+
+// Whether the line's finished text fits its array: 7 blanks, up to 8 after
+// the mnemonic and up to 39 before the remark, and its newline.
+bool fixedfits(const FixedLine& line) {
+    if (hasnewline(line.mnemonic) || hasnewline(line.operand) || hasnewline(line.remark)) return false;
+    size_t most = 7 + 8 + 39 + 1 + textlength(line.mnemonic) + textlength(line.operand) + textlength(line.remark);
+    return most <= sizeof line.text;
+}
+
+}  // namespace
+
+void writefixed(FixedLine& line) {
+    Cursor c = needroom(begincall(), FIXEDTEXTSIZE + 16);
+    int16 options = fixedoptions();
+    if (outcol == 1 && line.builtfor == options) {
+        std::memcpy(c.p, line.text, FIXEDTEXTSIZE);
+        c.p += line.length;
+        if (line.whole) c = newline(c);
+        endcall(c);
+        return;
+    }
+    // Built where it starts at column 1: the room made above holds it whole,
+    // with the 8 characters that a run of blanks may store beyond its end.
+    bool build = outcol == 1 && fixedfits(line);
+    char* begin = c.p;
+    int spillsbefore = spills;
+    c = putfixed(c, line);
+    if (line.whole) {
+        c = needroom(c, 1);
+        *c.p++ = '\n';
+    }
+    if (build && spills == spillsbefore) {
+        line.length = static_cast<int16>(c.p - begin);
+        std::memcpy(line.text, begin, static_cast<size_t>(line.length));
+        line.builtfor = options;
+    }
+    if (line.whole) c = newline(c);
+    endcall(c);
 }

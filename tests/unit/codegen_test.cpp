@@ -291,6 +291,60 @@ TEST(Writers, PutoutcharHandsBackAFailureWithoutWriting) {
     outunit = 0;
 }
 
+// ---- Fixed lines ----------------------------------------------------------------------
+
+// The kept text of a line serves only the options it was built for, and only
+// a line that starts at column 1.
+TEST(FixedLines, KeptTextFollowsTheOptionsAndTheColumn) {
+    FixedLine line{"MOV", "R8, *R14", "*   Stack Push (Part 2)"};
+    const std::string plain = ins("MOV", "R8, *R14");
+    const std::string bare = insr("MOV", "8, *14", "*   Stack Push (Part 2)");
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(emitted([&] { writefixed(line); }), plain);
+        EXPECT_EQ(emitted([&] { writefixed(line); }, Options{false, true, false}), bare);
+        EXPECT_EQ(emitted([&] {
+            writetext("C$12");
+            writefixed(line);
+            writefixed(line);
+        }), "C$12   MOV     R8, *R14\n" + plain);
+    }
+    int16 col = 0;
+    FixedLine start{"LI", "R8, ", nullptr, false};
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(emitted([&] {
+            writefixed(start);
+            col = outcol;
+            writetext("C$7");
+            endline();
+        }), ins("LI", "R8, C$7"));
+        EXPECT_EQ(col, 20);
+    }
+}
+
+// A line too long to keep is written in full every time.
+TEST(FixedLines, ALineTooLongToKeepIsWrittenEachTime) {
+    const std::string operand(100, 'x');
+    FixedLine line{"DATA", operand.c_str()};
+    for (int round = 0; round < 2; round++) EXPECT_EQ(emitted([&] { writefixed(line); }), ins("DATA", operand));
+    EXPECT_EQ(line.builtfor, 0);
+}
+
+// A kept line ends like any other: a file unit holds it at once.
+TEST(FixedLines, AKeptLineIsFlushedAtItsEnd) {
+    FixedLine line{"NEG", "R8"};
+    EXPECT_EQ(emitted([&] { writefixed(line); }), ins("NEG", "R8"));
+    EXPECT_EXIT(
+        {
+            freshstate();
+            char name[] = "/dev/full";
+            outunit = openunit(name, "w");
+            if (outunit == 0) std::exit(2);
+            writefixed(line);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "Error writing to output file\\.");
+}
+
 // ---- Jumps, labels and calls ------------------------------------------------------------
 
 TEST(Emitter, LabelsAndJumps) {
