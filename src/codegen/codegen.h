@@ -44,6 +44,9 @@ struct FixedLine {
     char text[FIXEDTEXTSIZE] = {};
 };
 void writefixed(FixedLine& line);
+// A line start, a number in decimal (as writesigned), the remark when not
+// nullptr, and endline.
+void writefixedvalue(FixedLine& start, int16 value, const char* remark);
 // Reports "Error writing to output file." and ends the run with status 1.
 [[noreturn]] void writefailed();
 // The writers gather the output before its stream sees it. This hands the

@@ -127,9 +127,7 @@ void emitlabel(int16 n) {
 void emitjump(int16 n) {
     char remark[32] = "";
     if (optcomments) std::snprintf(remark, sizeof remark, "*   Jump to C$%d", n);   // only -a shows it
-    writefixed(jumpstart);
-    writesigned(n);
-    closecode(remark);
+    writefixedvalue(jumpstart, n, remark);
 }
 
 // Reaches C$n exactly when R8 is zero.
@@ -178,9 +176,7 @@ int16 adjuststack(int16 newoff) {
     } else if (d == -2) {
         writefixed(dectr14);
     } else {
-        writefixed(adjuststart);
-        writesigned(d);
-        endline();
+        writefixedvalue(adjuststart, d, nullptr);
     }
     return newoff;
 }
@@ -192,9 +188,7 @@ void emitloadconst(int16 value) {
         emitclear();
         return;
     }
-    emitloadprefix();
-    writesigned(value);
-    closecode("*   Immediate Value");
+    writefixedvalue(loadstart, value, "*   Immediate Value");
 }
 
 void emitloadsymbol(const char* name) {
@@ -240,9 +234,7 @@ void emitlocaladdress(const SymbolEntry& entry) {
         writefixed(addressinct);
         return;
     }
-    writefixed(addressstart);
-    writesigned(d);
-    closecode("*   Get Address of Symbol (Step 2)");
+    writefixedvalue(addressstart, d, "*   Get Address of Symbol (Step 2)");
 }
 
 // A byte fetched through R8 lands in the high byte and is shifted down by 8.

@@ -294,14 +294,16 @@ inline Cursor putendline(Cursor c) {
 }
 
 // The digits of a number, most significant first; count is set to their number.
-inline Cursor putdigits(Cursor c, uint16_t value, unsigned base, int16& count) {
+// The base is a constant, so that the division is a multiplication.
+template <unsigned BASE>
+inline Cursor putdigits(Cursor c, uint16_t value, int16& count) {
     static const char digits[] = "0123456789ABCDEF";
     char buf[16] = {};
     char* end = buf + 8;   // at most 5 digits end here; 8 bytes from the first are copied
     char* q = end;
     do {
-        *--q = digits[value % base];
-        value = static_cast<uint16_t>(value / base);
+        *--q = digits[value % BASE];
+        value = static_cast<uint16_t>(value / BASE);
     } while (value != 0);
     count = static_cast<int16>(end - q);
     c = needroom(c, 8);
@@ -321,7 +323,7 @@ inline Cursor putsigned(Cursor c, int16 value, int16& count) {
         *c.p++ = '-';
         magnitude = -magnitude;
     }
-    return putdigits(c, static_cast<uint16_t>(magnitude), 10, count);
+    return putdigits<10>(c, static_cast<uint16_t>(magnitude), count);
 }
 
 // One character as the stream saw it before: the gathered ones handed over
@@ -397,7 +399,7 @@ void writeremark(const char* text) {
 // A size, which is never negative: the 16 bits taken as 0 to 65535.
 int16 writeunsigned(int16 value) {
     int16 count;
-    endcall(putdigits(begincall(), static_cast<uint16_t>(value), 10, count));
+    endcall(putdigits<10>(begincall(), static_cast<uint16_t>(value), count));
     return count;
 }
 
@@ -409,7 +411,7 @@ int16 writesigned(int16 value) {
 
 int16 writehex(int16 value) {
     int16 count;
-    endcall(putdigits(begincall(), static_cast<uint16_t>(value), 16, count));
+    endcall(putdigits<16>(begincall(), static_cast<uint16_t>(value), count));
     return count;
 }
 
@@ -451,21 +453,11 @@ bool fixedfits(const FixedLine& line) {
     return most <= sizeof line.text;
 }
 
-}  // namespace
-
-void writefixed(FixedLine& line) {
-    Cursor c = needroom(begincall(), FIXEDTEXTSIZE + 16);
-    int16 options = fixedoptions();
-    if (outcol == 1 && line.builtfor == options) {
-        std::memcpy(c.p, line.text, FIXEDTEXTSIZE);
-        c.p += line.length;
-        if (line.whole) c = newline(c);
-        endcall(c);
-        return;
-    }
-    // Built where it starts at column 1: the room made above holds it whole,
-    // with the 8 characters that a run of blanks may store beyond its end.
-    bool build = outcol == 1 && fixedfits(line);
+// Builds the finished text of a line where it starts at column 1: the room
+// made first holds it whole, with the 8 characters that a run of blanks may
+// store beyond its end.
+[[gnu::noinline]] Cursor putbuilding(Cursor c, FixedLine& line, int16 options) {
+    bool build = column(c) == 1 && fixedfits(line);
     char* begin = c.p;
     int spillsbefore = spills;
     c = putfixed(c, line);
@@ -478,6 +470,35 @@ void writefixed(FixedLine& line) {
         std::memcpy(line.text, begin, static_cast<size_t>(line.length));
         line.builtfor = options;
     }
+    return c;
+}
+
+// The line's text, copied when it is built for these options and starts at
+// column 1, else written and built.
+inline Cursor putline(Cursor c, FixedLine& line) {
+    c = needroom(c, FIXEDTEXTSIZE + 16);
+    int16 options = fixedoptions();
+    if (column(c) != 1 || line.builtfor != options) return putbuilding(c, line, options);
+    // Most lines are short: a short copy for them.
+    if (line.length <= 32) std::memcpy(c.p, line.text, 32);
+    else std::memcpy(c.p, line.text, FIXEDTEXTSIZE);
+    c.p += line.length;
+    return c;
+}
+
+}  // namespace
+
+void writefixed(FixedLine& line) {
+    Cursor c = putline(begincall(), line);
     if (line.whole) c = newline(c);
     endcall(c);
+}
+
+void writefixedvalue(FixedLine& start, int16 value, const char* remark) {
+    int16 count;
+    Cursor c = putline(begincall(), start);
+    if (start.whole) c = newline(c);
+    c = putsigned(c, value, count);
+    if (remark != nullptr) c = putremark(c, remark);
+    endcall(putendline(c));
 }

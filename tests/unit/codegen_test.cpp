@@ -321,6 +321,19 @@ TEST(FixedLines, KeptTextFollowsTheOptionsAndTheColumn) {
     }
 }
 
+TEST(FixedLines, AStartWithAValueAndARemark) {
+    FixedLine start{"AI", "R8, ", nullptr, false};
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(emitted([&] { writefixedvalue(start, -32768, "*   x"); }, Options{true, true, false}),
+                  insr("AI", "R8, 32768", "*   x"));
+        EXPECT_EQ(emitted([&] { writefixedvalue(start, 12, "*   x"); }, Options{false, false, false}), ins("AI", "8, 12"));
+        EXPECT_EQ(emitted([&] {
+            writetext("C$1");
+            writefixedvalue(start, -7, nullptr);
+        }), "C$1    AI      R8, -7\n");
+    }
+}
+
 // A line too long to keep is written in full every time.
 TEST(FixedLines, ALineTooLongToKeepIsWrittenEachTime) {
     const std::string operand(100, 'x');
