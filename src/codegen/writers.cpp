@@ -167,7 +167,7 @@ inline Cursor begincall() {
     writefailed();
 }
 
-int spills = 0;   // counts the hand-overs made inside a writer call
+unsigned spills = 0;   // counts the hand-overs made inside a writer call
 
 // Hands over what the call gathered so far, to make room in the buffer.
 [[gnu::noinline]] Cursor spill(Cursor c) {
@@ -187,7 +187,13 @@ inline Cursor needroom(Cursor c, int n) {
 // handed over, and a file unit flushed.
 [[gnu::noinline]] Cursor endlineout(Cursor c) {
     outlen = static_cast<int>(c.p - outbuf);
-    bool ok = handgathered();
+    bool ok;
+    if (flushlines && outlen <= outroom) {   // the usual line of a file unit
+        ok = copyout(outbuf, outlen, boundstream) == static_cast<size_t>(outlen);
+        outlen = 0;
+    } else {
+        ok = handgathered();
+    }
     if (ok && flushlines) {
         ok = std::fflush(boundstream) == 0;
         setroom(roomleft(outsize, 0));   // a flush that succeeds leaves nothing pending
@@ -459,7 +465,7 @@ bool fixedfits(const FixedLine& line) {
 [[gnu::noinline]] Cursor putbuilding(Cursor c, FixedLine& line, int16 options) {
     bool build = column(c) == 1 && fixedfits(line);
     char* begin = c.p;
-    int spillsbefore = spills;
+    unsigned spillsbefore = spills;
     c = putfixed(c, line);
     if (line.whole) {
         c = needroom(c, 1);
