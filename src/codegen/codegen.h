@@ -20,6 +20,9 @@ int16 writesigned(int16 value);
 int16 writeunsigned(int16 value);
 int16 writehex(int16 value);
 void writestar();
+// Reports "Error writing to output file." and ends the run with status 1.
+[[noreturn]] void writefailed();
+
 // The pieces of an instruction line, each written by one call: the start
 // (padtab, the mnemonic, padtab), the end (the remark, when not nullptr, and
 // endline), and a whole line whose operand goes through writeregs.
@@ -47,8 +50,7 @@ void writefixed(FixedLine& line);
 // A line start, a number in decimal (as writesigned), the remark when not
 // nullptr, and endline.
 void writefixedvalue(FixedLine& start, int16 value, const char* remark);
-// Reports "Error writing to output file." and ends the run with status 1.
-[[noreturn]] void writefailed();
+
 // The writers gather the output before its stream sees it. This hands the
 // stream what they hold, which only fills its buffer and never makes it write,
 // and lets the writers look the stream up again. Call it before every console
