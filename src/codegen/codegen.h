@@ -26,6 +26,44 @@ void writestar();
 // statement, and ends the run with status 1.
 [[noreturn]] void writefailed();
 
+// The pieces of an instruction line, each written by one call: the start
+// (padtab, the mnemonic, padtab), the end (the remark, when not nullptr, and
+// endline), and a whole line whose operand goes through writeregs.
+void writeopcode(const char* mnemonic);
+void writelineend(const char* remark);
+void writecode(const char* mnemonic, const char* operand, const char* remark);
+
+// A line, or the start of one, made of fixed texts: padtab, the mnemonic,
+// padtab and the operand through writeregs (all left out when the mnemonic is
+// nullptr), the remark when not nullptr, and endline when whole. Each is one
+// object of the emitter, which keeps its own finished text: writefixed builds
+// it the first time the line starts at column 1 under the options -a and -r
+// in force, and then copies it whenever it does.
+constexpr int FIXEDTEXTSIZE = 112;
+struct FixedLine {
+    const char* const mnemonic;
+    const char* const operand;
+    const char* const remark = nullptr;
+    const bool whole = true;
+    int16 builtfor = 0;   // the options the text was built for; 0: not built
+    int16 length = 0;
+    char text[FIXEDTEXTSIZE] = {};
+};
+void writefixed(FixedLine& line);
+// A line start, a number in decimal (as writesigned), the remark when not
+// nullptr, and endline.
+void writefixedvalue(FixedLine& start, int16 value, const char* remark);
+
+// The writers gather the output before its stream sees it. This hands the
+// stream what they hold, which only fills its buffer and never makes it write,
+// and lets the writers look the stream up again. Call it before every console
+// write, every read of standard input, every close of a unit and every flush
+// of the standard output, so that these see the output as far as it was written.
+void handoveroutput();
+// Before a line is read from a file: a read may write out a line-buffered
+// standard output, so such a stream is handed what the writers hold.
+void handoverbeforeread();
+
 // ---- Code emitter -----------------------------------------------------------------------
 // Each emitter keeps two books itself; beside each is what it does to them:
 //   stackoff  the compile-time image of R14 (common/state.h): "-2" after a push,

@@ -13,24 +13,75 @@
 namespace {
 
 // Opens an instruction line: the mnemonic and the operand field.
-void opencode(const char* mnemonic) {
-    padtab();
-    writetext(mnemonic);
-    padtab();
-}
+void opencode(const char* mnemonic) { writeopcode(mnemonic); }
 
 // Ends an instruction line, with its remark under -a.
-void closecode(const char* remark) {
-    if (remark != nullptr) writeremark(remark);
-    endline();
+void closecode(const char* remark) { writelineend(remark); }
+
+// A whole instruction line with an operand text given by the caller.
+void code(const char* mnemonic, const char* operand, const char* remark = nullptr) {
+    writecode(mnemonic, operand, remark);
 }
 
-// A whole instruction line with a fixed operand text.
-void code(const char* mnemonic, const char* operand, const char* remark = nullptr) {
-    opencode(mnemonic);
-    writeregs(operand);
-    closecode(remark);
-}
+// The lines and line starts made of fixed texts, each written from the text the
+// writers keep for it. The starts (false) are continued by their caller.
+FixedLine absr8{"ABS", "R8"};
+FixedLine jneskip{"JNE", "$ + 6"};
+FixedLine jumpstart{"B", "@C$", nullptr, false};
+FixedLine runtimecall{"BL", "@C$", nullptr, false};
+FixedLine returnline{"B", "*R13", "*   Return From Subroutine"};
+FixedLine pushdect{"DECT", "R14", "*   Stack Push (Part 1)"};
+FixedLine pushmov{"MOV", "R8, *R14", "*   Stack Push (Part 2)"};
+FixedLine pushcall{"BL", "R15", "*   Stack Push"};
+FixedLine inctr14{"INCT", "R14"};
+FixedLine dectr14{"DECT", "R14"};
+FixedLine adjuststart{"AI", "R14, ", nullptr, false};
+FixedLine loadstart{"LI", "R8, ", nullptr, false};
+FixedLine clrr8{"CLR", "R8"};
+FixedLine movbstart{"MOVB", "", nullptr, false};
+FixedLine movstart{"MOV", "", nullptr, false};
+FixedLine storebytestart{"MOVB", "*R10, @", nullptr, false};
+FixedLine storewordstart{"MOV", "R8, @", nullptr, false};
+FixedLine addressstep1{"MOV", "R14, R8"};
+FixedLine addressremark{nullptr, nullptr, "*   Get Address of Symbol to (Step 1)"};
+FixedLine addressinct{"INCT", "R8", "*   Get Address of Symbol (Step 2)"};
+FixedLine addressstart{"AI", "R8, ", nullptr, false};
+FixedLine loadbyte{"MOVB", "*R8, R8"};
+FixedLine shiftbyte{"SRL", "R8, R8"};
+FixedLine loadword{"MOV", "*R8, R8"};
+FixedLine popaddress{"MOV", "*R14+, R9"};
+FixedLine storebyte{"MOVB", "*R10, *R9"};
+FixedLine storeword{"MOV", "R8, *R9"};
+FixedLine doubleline{"A", "R8, R8", "*   Left-Shift (Double) Primary Register"};
+FixedLine addpopline{"A", "*R14+, R8", "*   Add Top-of-Stack to Primary Register"};
+FixedLine clearline{"S", "R8, R8", "*   clear primary register"};
+FixedLine byteplus{"LI", "R7, >0100"};
+FixedLine byteminus{"LI", "R7, >FF00"};
+FixedLine bytestepstart{"AB", "R7, ", nullptr, false};
+FixedLine inctstart{"INCT", "", nullptr, false};
+FixedLine dectstart{"DECT", "", nullptr, false};
+FixedLine incstart{"INC", "", nullptr, false};
+FixedLine decstart{"DEC", "", nullptr, false};
+FixedLine savebyte{"MOVB", "*R8, R9"};
+FixedLine saveword{"MOV", "*R8, R9"};
+FixedLine restore{"MOV", "R9, R8"};
+FixedLine orline{"SOC", "*R14+, R8"};
+FixedLine xorline{"XOR", "*R14+, R8"};
+FixedLine invtop{"INV", "*R14"};
+FixedLine szcline{"SZC", "*R14+, R8"};
+FixedLine mpyline{"MPY", "*R14+, R8"};
+FixedLine subline{"S", "*R14+, R8"};
+FixedLine negline{"NEG", "R8"};
+FixedLine halveline{"SRA", "R8, 1"};
+FixedLine invline{"INV", "R8"};
+FixedLine skipline{"JMP", "$ + 4"};
+FixedLine rowmpy{"MPY", "R8, R7"};
+FixedLine directcall{"BL", "*R12", "*   call a function"};
+FixedLine datastart{"DATA", "", nullptr, false};
+FixedLine datalabelstart{"DATA", "C$", nullptr, false};
+FixedLine bssstart{"BSS", "", nullptr, false};
+FixedLine refstart{"REF", "", nullptr, false};
+FixedLine defstart{"DEF", "", nullptr, false};
 
 // A directive line: the directive, then its field written by the caller.
 void directive(const char* text) {
@@ -75,45 +126,41 @@ void emitlabel(int16 n) {
 void emitjump(int16 n) {
     char remark[32] = "";
     if (optcomments) std::snprintf(remark, sizeof remark, "*   Jump to C$%d", n);   // only -a shows it
-    opencode("B");
-    writetext("@C$");
-    writesigned(n);
-    closecode(remark);
+    writefixedvalue(jumpstart, n, remark);
 }
 
 // Reaches C$n exactly when R8 is zero.
 void emitfalsejump(int16 n) {
-    if (needtest) code("ABS", "R8");
-    code("JNE", "$ + 6");
+    if (needtest) writefixed(absr8);
+    writefixed(jneskip);
     emitjump(n);
 }
 
 // Reaches C$n when the given short jump is not taken.
 void emittestjump(LvalueInfo& desc, LvalueFlag unloaded, int16 isor, int16 n) {
     if (unloaded) loadvalue(desc);
-    if (needtest) code("ABS", "R8");
+    if (needtest) writefixed(absr8);
     code(isor ? "JEQ" : "JNE", "$ + 6");
     emitjump(n);
 }
 
 void emitcallruntime(const char* name) {
-    opencode("BL");
-    writetext("@C$");
+    writefixed(runtimecall);
     writetext(name);
     closecode("*   Direct Call To Subroutine");
     needtest = 0;
 }
 
-void emitreturn() { code("B", "*R13", "*   Return From Subroutine"); }
+void emitreturn() { writefixed(returnline); }
 
 // ---- Stack ----------------------------------------------------------------------------
 
 void emitpush() {
     if (optinlinepush) {
-        code("DECT", "R14", "*   Stack Push (Part 1)");
-        code("MOV", "R8, *R14", "*   Stack Push (Part 2)");
+        writefixed(pushdect);
+        writefixed(pushmov);
     } else {
-        code("BL", "R15", "*   Stack Push");
+        writefixed(pushcall);
     }
     stackoff = static_cast<int16>(stackoff - 2);
 }
@@ -124,14 +171,11 @@ int16 adjuststack(int16 newoff) {
     int16 d = static_cast<int16>(newoff - stackoff);
     if (d == 0) return newoff;
     if (d == 2) {
-        code("INCT", "R14");
+        writefixed(inctr14);
     } else if (d == -2) {
-        code("DECT", "R14");
+        writefixed(dectr14);
     } else {
-        opencode("AI");
-        writeregs("R14, ");
-        writesigned(d);
-        endline();
+        writefixedvalue(adjuststart, d, nullptr);
     }
     return newoff;
 }
@@ -144,9 +188,7 @@ void emitloadconst(int16 value) {
         emitclear();
         return;
     }
-    emitloadprefix();
-    writesigned(value);
-    closecode("*   Immediate Value");
+    writefixedvalue(loadstart, value, "*   Immediate Value");
 }
 
 void emitloadsymbol(const char* name) {
@@ -156,21 +198,18 @@ void emitloadsymbol(const char* name) {
     closecode("*   Immediate Value");
 }
 
-void emitloadprefix() {
-    opencode("LI");
-    writeregs("R8, ");
-}
+void emitloadprefix() { writefixed(loadstart); }
 
 void emitloadglobal(const SymbolEntry& entry) {
     needtest = 0;
     if (isbyteentry(entry)) {
-        code("CLR", "R8");
-        opencode("MOVB");
+        writefixed(clrr8);
+        writefixed(movbstart);
         writetext("@");
         writename(entry.name);
         writeregs(", *R10");
     } else {
-        opencode("MOV");
+        writefixed(movstart);
         writetext("@");
         writename(entry.name);
         writeregs(", R8");
@@ -180,13 +219,7 @@ void emitloadglobal(const SymbolEntry& entry) {
 
 // A byte store sets the status bits from the byte, so they no longer reflect R8.
 void emitstoreglobal(const SymbolEntry& entry) {
-    if (isbyteentry(entry)) {
-        opencode("MOVB");
-        writeregs("*R10, @");
-    } else {
-        opencode("MOV");
-        writeregs("R8, @");
-    }
+    writefixed(isbyteentry(entry) ? storebytestart : storewordstart);
     writename(entry.name);
     endline();
     needtest = isbyteentry(entry) ? 1 : 0;
@@ -196,72 +229,65 @@ void emitstoreglobal(const SymbolEntry& entry) {
 void emitlocaladdress(const SymbolEntry& entry) {
     int16 d = static_cast<int16>(entry.offset - stackoff);
     needtest = 0;
-    code("MOV", "R14, R8");
-    writeremark("*   Get Address of Symbol to (Step 1)");
-    endline();
+    writefixed(addressstep1);
+    writefixed(addressremark);
     if (d == 0) {
         endline();
         return;
     }
     if (d == 2) {
-        opencode("INCT");
-        writeregs("R8");
-    } else {
-        opencode("AI");
-        writeregs("R8, ");
-        writesigned(d);
+        writefixed(addressinct);
+        return;
     }
-    closecode("*   Get Address of Symbol (Step 2)");
+    writefixedvalue(addressstart, d, "*   Get Address of Symbol (Step 2)");
 }
 
 // A byte fetched through R8 lands in the high byte and is shifted down by 8.
 void emitloadindirect(int16 width) {
     needtest = 0;
     if (width == Char) {
-        code("MOVB", "*R8, R8");
-        code("SRL", "R8, R8");
+        writefixed(loadbyte);
+        writefixed(shiftbyte);
     } else {
-        code("MOV", "*R8, R8");
+        writefixed(loadword);
     }
 }
 
 // The target address was pushed before the value was computed. As for a named
 // object, a byte store leaves status bits that do not reflect R8.
 void emitstoreindirect(int16 width) {
-    code("MOV", "*R14+, R9");
-    if (width == Char) code("MOVB", "*R10, *R9");
-    else code("MOV", "R8, *R9");
+    writefixed(popaddress);
+    writefixed(width == Char ? storebyte : storeword);
     stackoff = static_cast<int16>(stackoff + 2);
     needtest = width == Char ? 1 : 0;
 }
 
 void emitdouble() {
-    code("A", "R8, R8", "*   Left-Shift (Double) Primary Register");
+    writefixed(doubleline);
     needtest = 0;
 }
 
 void emitaddpop() {
-    code("A", "*R14+, R8", "*   Add Top-of-Stack to Primary Register");
+    writefixed(addpopline);
     stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
 // needtest is left as it was: after too deep a nesting the code goes on as if the
 // operand had not been met. A zero that is an operand is emitloadconst(0).
-void emitclear() { code("S", "R8, R8", "*   clear primary register"); }
+void emitclear() { writefixed(clearline); }
 
 // ---- Increment and decrement -------------------------------------------------------------
 
 // Adding >01 or >FF to the byte steps it by one; a pointer to Int steps by 2.
 void emitstep(int16 increment, LvalueInfo& desc) {
     if (isbyteobject(desc)) {
-        code("LI", increment ? "R7, >0100" : "R7, >FF00");
-        opencode("AB");
-        writeregs("R7, ");
+        writefixed(increment ? byteplus : byteminus);
+        writefixed(bytestepstart);
     } else if (desc.pointee == Int) {
-        opencode(increment ? "INCT" : "DECT");
+        writefixed(increment ? inctstart : dectstart);
     } else {
-        opencode(increment ? "INC" : "DEC");
+        writefixed(increment ? incstart : decstart);
     }
     writeobject(desc);
     endline();
@@ -276,14 +302,14 @@ void emitpoststep(int16 increment, LvalueInfo& desc) {
         return;
     }
     if (isbyteobject(desc)) {
-        code("MOVB", "*R8, R9");
+        writefixed(savebyte);
         emitstep(increment, desc);
-        code("MOV", "R9, R8");
-        code("SRL", "R8, R8");
+        writefixed(restore);
+        writefixed(shiftbyte);
     } else {
-        code("MOV", "*R8, R9");
+        writefixed(saveword);
         emitstep(increment, desc);
-        code("MOV", "R9, R8");
+        writefixed(restore);
     }
     needtest = 0;
 }
@@ -292,53 +318,53 @@ void emitpoststep(int16 increment, LvalueInfo& desc) {
 // Each leaves the status bits set from R8.
 
 void emitor() {
-    code("SOC", "*R14+, R8");
+    writefixed(orline);
     stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
 void emitxor() {
-    code("XOR", "*R14+, R8");
+    writefixed(xorline);
     stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
 // The left operand is inverted in place on the stack.
 void emitand() {
-    code("INV", "*R14");
-    code("SZC", "*R14+, R8");
+    writefixed(invtop);
+    writefixed(szcline);
     stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
 // The low word of the product is in R9.
 void emitmultiply() {
-    code("MPY", "*R14+, R8");
-    code("MOV", "R9, R8");
+    writefixed(mpyline);
+    writefixed(restore);
     stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
 // R8 becomes right minus left, then its negation.
 void emitsubtract() {
-    code("S", "*R14+, R8");
-    code("NEG", "R8");
+    writefixed(subline);
+    writefixed(negline);
     stackoff = static_cast<int16>(stackoff + 2);
     needtest = 0;
 }
 
 void emithalve() {
-    code("SRA", "R8, 1");
+    writefixed(halveline);
     needtest = 0;
 }
 
 void emitnegate() {
-    code("NEG", "R8");
+    writefixed(negline);
     needtest = 0;
 }
 
 void emitcomplement() {
-    code("INV", "R8");
+    writefixed(invline);
     needtest = 0;
 }
 
@@ -349,7 +375,7 @@ void emitchainend(int16 isor, int16 n) {
     padtab();
     writeregs(isor ? zero : truth);
     endline();
-    code("JMP", "$ + 4");
+    writefixed(skipline);
     emitlabel(n);
     padtab();
     writeregs(isor ? truth : zero);
@@ -363,7 +389,7 @@ void emitrowindex(int16 rowsize) {
     writeregs("LI R7,");
     writesigned(rowsize);
     endline();
-    code("MPY", "R8, R7");
+    writefixed(rowmpy);
 }
 
 // The callee's address, pushed before the arguments, is copied into C$CALL just
@@ -376,12 +402,8 @@ void emitloadcallee(int16 offset) {
 }
 
 void emitdirectcall(const char* name) {
-    opencode("BL");
-    writetext("*");
-    writetext(regprefix);
-    writetext("12");
-    closecode("*   call a function");
-    opencode("DATA");
+    writefixed(directcall);
+    writefixed(datastart);
     writename(name);
     endline();
 }
@@ -407,13 +429,13 @@ void emitend() {
 }
 
 void emitref(const char* name) {
-    opencode("REF");
+    writefixed(refstart);
     writename(name);
     endline();
 }
 
 void emitdef(const char* name) {
-    opencode("DEF");
+    writefixed(defstart);
     writename(name);
     endline();
 }
@@ -429,15 +451,14 @@ void emiteven() {
 }
 
 void emitbss(int16 bytes) {
-    opencode("BSS");
+    writefixed(bssstart);
     writeunsigned(bytes);
     endline();
 }
 
 // A string of the pool: "C$" and the pool label, with "+" and its position when not 0.
 void emitstringref(int16 pool, int16 position) {
-    opencode("DATA");
-    writetext("C$");
+    writefixed(datalabelstart);
     writesigned(pool);
     if (position != 0) {
         writetext("+");
@@ -449,8 +470,7 @@ void emitstringref(int16 pool, int16 position) {
 void emitpoolopen(int16 size) { opencode(size == 1 ? "BYTE" : "DATA"); }
 
 void emitcaseentry(int16 label, int16 value) {
-    opencode("DATA");
-    writetext("C$");
+    writefixed(datalabelstart);
     writesigned(label);
     writetext(",");
     writesigned(value);
@@ -458,7 +478,7 @@ void emitcaseentry(int16 label, int16 value) {
 }
 
 void emitcaseend() {
-    opencode("DATA");
+    writefixed(datastart);
     writetext("0");
     endline();
 }

@@ -117,6 +117,7 @@ void functiondefinition() {
     if (matchword(4, namebuf, "main")) emitdefmain();
     writename(namebuf);
     endline();
+    handoveroutput();
     std::fprintf(stderr, "\n%s", namebuf);
     resetlocals();
     argoffset = 0;

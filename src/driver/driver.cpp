@@ -24,7 +24,10 @@ char outfile[FILENAMESIZE];
 bool infiletoolong;
 bool outfiletoolong;
 
-void console(const char* text) { std::fputs(text, stderr); }
+void console(const char* text) {
+    handoveroutput();
+    std::fputs(text, stderr);
+}
 
 // Copies the rest of an -i or -o argument; a name that does not fit is invalid.
 void takefilename(char* buf, bool& toolong, const char* rest) {
@@ -48,6 +51,7 @@ void helptext() {
 // One console line for an argument, or part of one, that changes nothing: the run goes
 // on as without it. Each starts a line of its own after the banner.
 void ignored(const char* what, const char* expected) {
+    handoveroutput();
     std::fprintf(stderr, "\nkestrel: ignored %s: %s", what, expected);
 }
 
@@ -270,6 +274,7 @@ void outputsummary() {
 // The standard output holds its last lines in its buffer until this flush.
 void closeoutput() {
     if (outunit == 0) {
+        handoveroutput();
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) writefailed();
         return;
     }

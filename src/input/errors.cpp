@@ -16,7 +16,10 @@ const char boxline[] = " ************************************ ";
 
 char reply[REPLYSIZE];
 
-void console(const char* text) { std::fputs(text, stderr); }
+void console(const char* text) {
+    handoveroutput();
+    std::fputs(text, stderr);
+}
 
 // The caret stands under the last character taken, or under the first when none was.
 int caretblanks() { return srcpos >= 1 ? srcpos - 1 : 0; }
@@ -51,6 +54,7 @@ void outputpart(const char* message) {
 // column. The caret line repeats the line's tabs, so that it lines up wherever tabs stop.
 void locatedpart(const char* message) {
     SourcePlace place = caretplace(static_cast<int16>(caretblanks()));
+    handoveroutput();
     std::fprintf(stderr, "\n%s:%u:%d: error: %s\n", place.file, static_cast<unsigned>(static_cast<uint16_t>(place.line)),
                  place.column, message);
     console(place.text);
@@ -62,6 +66,7 @@ void locatedpart(const char* message) {
 // At the end of the standard input the reply is empty.
 void readreply() {
     std::memset(reply, 0, sizeof reply);
+    handoveroutput();
     if (std::fgets(reply, REPLYSIZE, stdin) == nullptr) reply[0] = 0;
     trimline(reply);
 }

@@ -95,6 +95,7 @@ int closeunit(int16 unit) {
     if (!isslot(unit) || units[unit] == nullptr) return 0;
     FILE* f = units[unit];
     units[unit] = nullptr;
+    handoveroutput();
     int flushed = std::fflush(f);
     int closed = std::fclose(f);
     return (flushed != 0 || closed != 0) ? -1 : 0;
@@ -119,6 +120,8 @@ int16 readunitline(int16 unit) {
     else if (isslot(unit) && units[unit] != nullptr) f = units[unit];
     else return 0;
     srcline[0] = 0;
+    if (unit == 0) handoveroutput();
+    else handoverbeforeread();
     srcline[RAWLAST] = 1;   // fgets puts its zero here only when the line filled the buffer
     if (std::fgets(srcline, LINESIZE, f) == nullptr) {
         srcline[0] = 0;
@@ -148,6 +151,7 @@ void readrawline() {
             }
             srcpos = 0;
             if (opttest) {
+                handoveroutput();
                 std::fputs(srcline, stderr);
                 std::fputs("\n", stderr);
             }
@@ -167,6 +171,7 @@ void readrawline() {
 
 void endrun(int status) {
     for (int16 unit = 1; unit <= UNITCOUNT; unit++) closeunit(unit);
+    handoveroutput();
     std::fflush(stdout);
     std::fflush(stderr);
     if (runender != nullptr) runender(status);

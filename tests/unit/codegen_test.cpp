@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 #include "codegen/codegen.h"
 #include "common/state.h"
@@ -199,12 +200,162 @@ TEST(Writers, AFailedFlushOfTheOutputFileIsAnOutputFailure) {
         testing::ExitedWithCode(1), "Error writing to output file\\.");
 }
 
+// A text counts its characters once: the counter wraps as when counted one at a time.
+TEST(Writers, ATextCountedAtOnceWrapsTheCounterAsOneAtATime) {
+    int16 after = 0, padded = 0;
+    std::string text = emitted([&] {
+        outcol = 32760;
+        writetext("abcdefghij");
+        after = outcol;
+        padtab();
+        padded = outcol;
+    });
+    EXPECT_EQ(text, "abcdefghij      ");
+    EXPECT_EQ(after, -32766);
+    EXPECT_EQ(padded, -32760);
+    EXPECT_EQ(emitted([&] {
+        outcol = 32767;
+        writename("a_b");
+        after = outcol;
+        writetext("xy\nz");
+        padded = outcol;
+    }), "A#Bxy\nz");
+    EXPECT_EQ(after, -32766);
+    EXPECT_EQ(padded, 2);
+}
+
+// Lines far longer than the writers' buffer and the stream's come out whole.
+TEST(Writers, LongLinesComeOutWhole) {
+    std::string longtext;
+    for (int i = 0; i < 2000; i++) longtext += "R1, R" + std::to_string(i) + " ";
+    std::string withoutprefix = emitted([&] {
+        writeregs(longtext.c_str());
+        endline();
+        writetext(longtext.c_str());
+        writeremark("*   x");
+        endline();
+    }, Options{false, true, false});
+    std::string stripped;
+    for (int i = 0; i < 2000; i++) stripped += "1, " + std::to_string(i) + " ";
+    // 18,890 characters: counter 18,891, and 5 blanks to the stop at 18,896.
+    EXPECT_TRUE(withoutprefix == stripped + "\n" + longtext + "     *   x\n");
+}
+
+// The file holds every line as soon as it is ended, and nothing of the next.
+TEST(Writers, AFileUnitHoldsEveryEndedLine) {
+    freshstate();
+    captureoutput();
+    auto ondisk = [] {
+        std::string text;
+        FILE* f = std::fopen(("/tmp/kestrel-output-" + std::to_string(getpid()) + ".txt").c_str(), "r");
+        if (f == nullptr) return text;
+        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        std::fclose(f);
+        return text;
+    };
+    writetext("first\nsec");
+    EXPECT_EQ(ondisk(), "first\n");
+    writetext("ond");
+    padtab();
+    EXPECT_EQ(ondisk(), "first\n");
+    endline();
+    EXPECT_EQ(ondisk(), "first\nsecond \n");
+    EXPECT_EQ(capturedoutput(), "first\nsecond \n");
+}
+
+// The standard output writes when its buffer is full and one more character
+// comes: that character's writer call sees the failure, no earlier and no later.
+TEST(Writers, AFailedWriteOfTheStandardOutputEndsTheCallThatCausedIt) {
+    EXPECT_EXIT(
+        {
+            freshstate();
+            static char buffer[64];
+            if (!std::freopen("/dev/full", "w", stdout) || std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer) != 0)
+                std::exit(2);
+            writetext(std::string(60, 'a').c_str());
+            padtab();
+            writetext("b");   // the 64th character: the buffer is full
+            std::fputs("filled;", stderr);
+            writechar('x');
+            std::fputs("not reached;", stderr);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^filled;\n!! Error : Error writing to output file\\.");
+}
+
 TEST(Writers, PutoutcharHandsBackAFailureWithoutWriting) {
     freshstate();
     outunit = 3;
     EXPECT_EQ(putoutchar('x'), 0);
     EXPECT_EQ(outcol, 1);
     outunit = 0;
+}
+
+// ---- Fixed lines ----------------------------------------------------------------------
+
+// The kept text of a line serves only the options it was built for, and only
+// a line that starts at column 1.
+TEST(FixedLines, KeptTextFollowsTheOptionsAndTheColumn) {
+    FixedLine line{"MOV", "R8, *R14", "*   Stack Push (Part 2)"};
+    const std::string plain = ins("MOV", "R8, *R14");
+    const std::string bare = insr("MOV", "8, *14", "*   Stack Push (Part 2)");
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(emitted([&] { writefixed(line); }), plain);
+        EXPECT_EQ(emitted([&] { writefixed(line); }, Options{false, true, false}), bare);
+        EXPECT_EQ(emitted([&] {
+            writetext("C$12");
+            writefixed(line);
+            writefixed(line);
+        }), "C$12   MOV     R8, *R14\n" + plain);
+    }
+    int16 col = 0;
+    FixedLine start{"LI", "R8, ", nullptr, false};
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(emitted([&] {
+            writefixed(start);
+            col = outcol;
+            writetext("C$7");
+            endline();
+        }), ins("LI", "R8, C$7"));
+        EXPECT_EQ(col, 20);
+    }
+}
+
+TEST(FixedLines, AStartWithAValueAndARemark) {
+    FixedLine start{"AI", "R8, ", nullptr, false};
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(emitted([&] { writefixedvalue(start, -32768, "*   x"); }, Options{true, true, false}),
+                  insr("AI", "R8, 32768", "*   x"));
+        EXPECT_EQ(emitted([&] { writefixedvalue(start, 12, "*   x"); }, Options{false, false, false}), ins("AI", "8, 12"));
+        EXPECT_EQ(emitted([&] {
+            writetext("C$1");
+            writefixedvalue(start, -7, nullptr);
+        }), "C$1    AI      R8, -7\n");
+    }
+}
+
+// A line too long to keep is written in full every time.
+TEST(FixedLines, ALineTooLongToKeepIsWrittenEachTime) {
+    const std::string operand(100, 'x');
+    FixedLine line{"DATA", operand.c_str()};
+    for (int round = 0; round < 2; round++) EXPECT_EQ(emitted([&] { writefixed(line); }), ins("DATA", operand));
+    EXPECT_EQ(line.builtfor, 0);
+}
+
+// A kept line ends like any other: a file unit holds it at once.
+TEST(FixedLines, AKeptLineIsFlushedAtItsEnd) {
+    FixedLine line{"NEG", "R8"};
+    EXPECT_EQ(emitted([&] { writefixed(line); }), ins("NEG", "R8"));
+    EXPECT_EXIT(
+        {
+            freshstate();
+            char name[] = "/dev/full";
+            outunit = openunit(name, "w");
+            if (outunit == 0) std::exit(2);
+            writefixed(line);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "Error writing to output file\\.");
 }
 
 // ---- Jumps, labels and calls ------------------------------------------------------------

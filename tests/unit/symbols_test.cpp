@@ -247,6 +247,7 @@ std::string plainlisting(void (*list)()) {
     outunit = 0;
     testing::internal::CaptureStdout();
     list();
+    handoveroutput();   // the writers hold the last of the standard output until then
     return testing::internal::GetCapturedStdout();
 }
 
