@@ -15,6 +15,7 @@
 //    defined earlier (recursion only through a depth argument), and every object is
 //    stored before it is read.
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -125,6 +126,7 @@ struct Obj {
     bool temp = false;     // scratch for bringing a value into 16 bits: never read
     bool reserved = false; // the counter of a backward goto: nothing else touches it
     bool init = true;      // stored to already (locals start false)
+    int depth = -1;        // block depth: -1 global, 0 arguments and the body's locals
     bool active = false;
     i64 lo = 0, hi = 0;    // a counter's bounds while active
     int len = 0;           // elements, or rows
@@ -150,6 +152,7 @@ struct Need {
     bool wr = false;
     bool strz = false;
     bool globalonly = false;
+    int maxdepth = 1000;  // the deepest block whose objects outlive the pointer
 };
 
 struct Func {
@@ -175,7 +178,8 @@ constexpr int kRecDepth = 4;
 
 class Gen {
 public:
-    Gen(std::uint64_t seed, const Options& o) : r_(seed), opt_(o), seed_(seed) {}
+    Gen(std::uint64_t seed, const Options& o)
+        : r_(seed), opt_(o), seed_(seed), trace_(std::getenv("KGEN_TRACE") != nullptr) {}
     std::string run();
 
 private:
@@ -212,6 +216,12 @@ private:
     void st_goto();
     void body_statements(int count, int depth);
     void cost(i64 units) { cost_ += units * mult_; }
+    // With KGEN_TRACE set, a numbered print before each statement of a list outside the
+    // pure functions: the first difference in the output then names the statement.
+    void trace()
+    {
+        if (trace_ && !cur_->pure) line("printn(" + std::to_string(++traces_) + "), ck();");
+    }
 
     // expressions
     Ex gen(const Cons& c, int depth);
@@ -243,6 +253,8 @@ private:
     Rng r_;
     Options opt_;
     std::uint64_t seed_;
+    bool trace_;
+    int traces_ = 0;
     int names_ = 0;
     std::vector<std::string> out_;
     std::vector<std::pair<std::string, int>> macros_;
@@ -975,9 +987,9 @@ std::optional<Ex> Gen::scalar(const Cons& c, bool forwrite, bool intonly)
 }
 
 // An element: of an array, of a two-dimensional array, or through a pointer.
-std::optional<Ex> Gen::element(const Cons& c, bool forwrite, El* el)
+std::optional<Ex> Gen::element(const Cons& c0, bool forwrite, El* el)
 {
-    if (!c.mem || (forwrite && !(c.effmem && c.dmw))) return std::nullopt;
+    if (!c0.mem || (forwrite && !(c0.effmem && c0.dmw))) return std::nullopt;
     std::vector<Obj*> cs;
     for (Obj* o : visible()) {
         if (o->kind == Kind::Scalar || o->fnptr || !o->init) continue;
@@ -987,13 +999,18 @@ std::optional<Ex> Gen::element(const Cons& c, bool forwrite, El* el)
         if (o->kind == Kind::Ptr) {
             if (o->walker ? !o->active : o->minlen < 1) continue;
             if (forwrite && !o->wr) continue;
-            if (!c.can_read(o->name) && !o->global) continue;
+            if (!c0.can_read(o->name) && !o->global) continue;
         }
-        if (o->kind == Kind::PtrArr && (o->ninit < 1 || (forwrite && !o->wr))) continue;
+        if (o->kind == Kind::PtrArr && o->ninit < 1) continue;
+        // an array argument of a pure function is not written (wr says so)
+        if (forwrite && !o->wr) continue;
         cs.push_back(o);
     }
     if (cs.empty()) return std::nullopt;
     Obj* o = r_.pick(cs);
+    // the subscripts of a store do nothing to memory: they would be unsequenced with the value
+    Cons c = c0;
+    if (forwrite) c.effmem = c.dmw = false;
     Ex e;
     // a store finds its place from the subscripts and the pointer alone
     e.mem = !forwrite || (o->kind == Kind::Ptr && o->global) || o->kind == Kind::PtrArr;
@@ -1093,7 +1110,8 @@ Cons Gen::value_cons(const Cons& c, const Ex& t)
 {
     Ex addr = t;  // its subscripts and pointer, read before the store
     addr.effmem = addr.dmw = addr.eff = false;
-    addr.wr.clear();
+    // the value may read a scalar target itself, but nothing its subscripts write
+    addr.wr.erase(std::remove(addr.wr.begin(), addr.wr.end(), t.s), addr.wr.end());
     Cons vc = after(c, addr);
     if (t.dmw) vc.dmw = false;  // a second store could hit the same place
     return vc;
@@ -1149,6 +1167,7 @@ std::optional<Ex> Gen::ptrsrc(const Cons& c, const Need& n)
     for (Obj* o : visible()) {
         if (n.globalonly && !o->global) continue;
         if (o->el != n.el || o->fnptr || o->walker || !o->init || o->reserved) continue;
+        if (o->depth > n.maxdepth) continue;
         if (o->kind == Kind::Arr1 && o->readable() >= n.minlen && (!n.wr || !o->ro) &&
             (!n.strz || o->ro))
             arrays.push_back(o);
@@ -1305,7 +1324,8 @@ std::string Gen::args_text(const Func& f, const Cons& c0, Ex& flags, int depth, 
         c = after(c, a);
         c.args = true;
         if (i) s += ", ";
-        s += paren(a, P_ASSIGN);
+        // kestrel takes the arguments after a bare ?: as part of its false branch
+        s += paren(a, opt_.all ? P_ASSIGN : P_COND + 1);
     }
     return s;
 }
@@ -1615,6 +1635,23 @@ void Gen::helpers()
         "pn(n)", "int n;", "{", "\tprintn(n);", "\tputchar(' ');", "}", "",
         "nl()", "{", "\tputchar('\\n');", "}", ""};
     for (const char* l : printn) out_.push_back(l);
+    if (!trace_) return;
+    // the globals' values, for the trace
+    out_.push_back("ck()");
+    out_.push_back("{");
+    out_.push_back("\tint i, j;");
+    out_.push_back("\tputchar(':');");
+    for (const auto& g : globals_) {
+        if (g.kind == Kind::Scalar) out_.push_back("\tpn(" + g.name + ");");
+        if (g.kind == Kind::Arr1 && !g.ro)
+            out_.push_back("\tfor (i = 0; i < " + std::to_string(g.len) + "; i++) pn(" + g.name + "[i]);");
+        if (g.kind == Kind::Arr2)
+            out_.push_back("\tfor (i = 0; i < " + std::to_string(g.len) + "; i++) for (j = 0; j < " +
+                           std::to_string(g.cols) + "; j++) pn(" + g.name + "[i][j]);");
+    }
+    out_.push_back("\tnl();");
+    out_.push_back("}");
+    out_.push_back("");
 }
 
 void Gen::declare_locals(std::vector<Obj>& into, int count, bool body)
@@ -1651,7 +1688,7 @@ void Gen::declare_locals(std::vector<Obj>& into, int count, bool body)
             o.minlen = r_.range(1, 3);
             o.wr = r_.chance(60);
             o.strz = o.el == El::Char && !o.wr && r_.chance(50);
-            if (!ptrsrc(Cons{}, Need{o.el, o.minlen, o.wr, o.strz, false})) {
+            if (!ptrsrc(Cons{}, Need{o.el, o.minlen, o.wr, o.strz, false, static_cast<int>(scopes_.size()) - 1})) {
                 o.minlen = 1;
                 o.wr = false;
                 o.strz = false;
@@ -1663,6 +1700,7 @@ void Gen::declare_locals(std::vector<Obj>& into, int count, bool body)
             break;
         }
         o.init = false;
+        o.depth = static_cast<int>(scopes_.size()) - 1;
         into.push_back(o);
         ++symbols_;
     }
@@ -1779,8 +1817,8 @@ void Gen::init_locals(std::vector<Obj>& locals)
             break;
         }
         case Kind::Ptr: {
-            auto src = ptrsrc(pure, Need{o.el, o.minlen, o.wr, o.strz, false});
-            if (!src) src = ptrsrc(Cons{}, Need{o.el, o.minlen, o.wr, o.strz, false});
+            auto src = ptrsrc(pure, Need{o.el, o.minlen, o.wr, o.strz, false, o.depth});
+            if (!src) src = ptrsrc(Cons{}, Need{o.el, o.minlen, o.wr, o.strz, false, o.depth});
             emit(o.name + " = " + (src ? paren(*src, P_ASSIGN) : std::string("0")) + ";");
             break;
         }
@@ -1828,7 +1866,10 @@ void Gen::block(int depth, int count)
         ++blocklocals_;
     }
     lastblock_locals_ = decls;
-    for (int i = 0; i < count; ++i) stmt(depth - 1);
+    for (int i = 0; i < count; ++i) {
+        trace();
+        stmt(depth - 1);
+    }
     if (decls) --blocklocals_;
     scopes_.pop_back();
     symbols_ = before;
@@ -1903,8 +1944,11 @@ void Gen::stmt(int depth)
     case 12: {
         auto a = assign_expr(Cons{});
         auto b = r_.chance(50) ? assign_expr(Cons{}) : incdec(Cons{});
+        // the parentheses stay round a value with ?:, whose false branch would take the
+        // rest of the list in kestrel
         if (a && b)
-            emit(a->s.substr(1, a->s.size() - 2) + ", " + paren(*b, P_ASSIGN) + ";");
+            emit((a->s.find(" ? ") == std::string::npos ? a->s.substr(1, a->s.size() - 2) : a->s) +
+                 ", " + paren(*b, P_ASSIGN) + ";");
         else
             st_incdec();
         break;
@@ -1941,7 +1985,7 @@ bool Gen::st_assign()
                 ps.push_back(o);
         if (ps.empty()) return false;
         Obj* p = r_.pick(ps);
-        auto src = ptrsrc(c, Need{p->el, p->minlen, p->wr, p->strz, p->global});
+        auto src = ptrsrc(c, Need{p->el, p->minlen, p->wr, p->strz, p->global, p->depth});
         if (!src) return false;
         emit(p->name + " = " + paren(*src, P_ASSIGN) + ";");
         return true;
@@ -2027,7 +2071,7 @@ void Gen::st_print()
                 merge(flags, v);
                 ac = after(ac, v);
                 ac.args = true;
-                a += (i ? ", " : "") + paren(v, P_ASSIGN);
+                a += (i ? ", " : "") + paren(v, opt_.all ? P_ASSIGN : P_COND + 1);
             }
             i64 worst = 0;
             for (int t2 : p.targets) worst = std::max(worst, funcs_[static_cast<std::size_t>(t2)].cost);
@@ -2081,13 +2125,15 @@ bool Gen::st_call()
     return true;
 }
 
-// noempty: an else follows this statement, so whatever if it ends with has a non-empty
-// then-branch (kestrel is known to mishandle `if (c) ; else`)
+// noempty: an else of an enclosing if follows this statement. An if that ends it has an
+// else of its own, or that else would be its else (the generator would lose track of the
+// counters), and its then-branch is not empty (kestrel is known to mishandle `if (c) ;
+// else`).
 void Gen::st_if(int depth, bool noempty)
 {
     Ex c = cond(Cons{}, r_.range(1, 3));
     std::string head = "if (" + c.s + ")";
-    bool els = r_.chance(45);
+    bool els = noempty || r_.chance(45);
     if (opt_.all && els && r_.chance(10)) {
         emit(head);
         ++indent_;
@@ -2232,7 +2278,10 @@ bool Gen::st_loop(int depth, bool noempty)
         }
         lastblock_locals_ = decls;
         int n = r_.range(1, 3);
-        for (int s = 0; s < n; ++s) stmt(depth - 1);
+        for (int s = 0; s < n; ++s) {
+            trace();
+            stmt(depth - 1);
+        }
         if (decls) --blocklocals_;
         scopes_.pop_back();
         symbols_ = before;
@@ -2383,7 +2432,10 @@ void Gen::st_switch(int depth)
         line("case " + casetext(cases[static_cast<std::size_t>(i)]) + ":");
         ++indent_;
         int m = r_.range(0, 2);
-        for (int s = 0; s < m; ++s) stmt(depth - 1);
+        for (int s = 0; s < m; ++s) {
+            trace();
+            stmt(depth - 1);
+        }
         // a label needs a statement after it, the last one too
         bool last = i == n - 1 && !(def && defat == n);
         if (r_.chance(70) || (last && m == 0)) line("break;");
@@ -2451,6 +2503,7 @@ void Gen::body_statements(int count, int depth)
                 i64 save = mult_;
                 mult_ *= k;
                 ++region_;
+                trace();
                 stmt(depth);
                 --region_;
                 mult_ = save;
@@ -2462,6 +2515,7 @@ void Gen::body_statements(int count, int depth)
                 continue;
             }
         }
+        trace();
         stmt(depth);
     }
     bodypos_ = count;
