@@ -1617,12 +1617,7 @@ void Gen::globals_part()
         o.wr = true;
         add(o, "int *" + o.name + "[" + std::to_string(o.len) + "];");
     }
-    // written in a few combined declarations, the rest one a line
-    std::vector<std::size_t> order(lines.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    for (const auto& t : lines) {
-        if (!t.empty()) emit(t);
-    }
+    for (const auto& t : lines) emit(t);
     line("");
 }
 
@@ -2041,8 +2036,6 @@ void Gen::st_print()
     }
     if (k == 2) {
         Ex v = gen(c, 2);
-        Ex m;
-        merge(m, v);
         emit("putchar('a' + (" + paren(v, P_BAND) + " & 15));");
         return;
     }
@@ -2060,8 +2053,6 @@ void Gen::st_print()
     // a call through a function-pointer argument, or a value
     for (auto& p : cur_->params)
         if (p.fnptr && !cur_->pure) {
-            const Func& t = funcs_[static_cast<std::size_t>(p.targets.front())];
-            (void)t;
             Ex flags;
             std::string a;
             Cons ac;
