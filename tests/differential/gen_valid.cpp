@@ -253,6 +253,7 @@ private:
     Rng r_;
     Options opt_;
     std::uint64_t seed_;
+    bool big_ = false;  // a program of the large kind
     bool trace_;
     int traces_ = 0;
     int names_ = 0;
@@ -440,9 +441,10 @@ Ex Gen::constant(bool exact_only)
 std::string Gen::literal(int minlen)
 {
     static const char chars[] = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:;!-+=*/()<>";
-    int n = std::max(minlen - 1, r_.range(0, 12));
+    int n = std::max(minlen - 1, r_.chance(8) ? r_.range(13, 40) : r_.range(0, 12));
     std::string s = "\"";
-    for (int i = 0; i < n; ++i) {
+    // at most 40 characters of source, so that a line can hold it
+    for (int i = 0; i < n && s.size() < 37; ++i) {
         int k = r_.below(30);
         if (k == 0) {
             s += "\\n";
@@ -1465,9 +1467,9 @@ void Gen::globals_part()
         Obj o;
         o.name = fresh("g");
         o.kind = Kind::Arr1;
-        o.len = i == 0 ? r_.range(4, 10) : r_.range(1, 10);
+        o.len = i == 0 ? r_.range(4, 10) : (r_.chance(10) ? r_.range(50, 300) : r_.range(1, 10));
         o.wr = true;
-        int ninit = r_.chance(50) ? r_.range(1, o.len) : 0;
+        int ninit = r_.chance(50) ? r_.range(1, std::min(o.len, 20)) : 0;
         std::string t = "int " + o.name + "[" + dim(o.len) + "]";
         if (ninit) {
             t += " = {";
@@ -1654,13 +1656,13 @@ void Gen::declare_locals(std::vector<Obj>& into, int count, bool body)
     for (int i = 0; i < count && symbols_ < 34; ++i) {
         Obj o;
         o.name = fresh("v");
-        int k = r_.weighted({40, 12, 14, 6, 5, 12, 4});
+        int k = r_.weighted({40, 12, 14, 6, 5, 12, 4, 3});
         switch (k) {
         case 0: break;
         case 1: o.el = El::Char; break;
         case 2:
             o.kind = Kind::Arr1;
-            o.len = r_.range(1, 8);
+            o.len = r_.chance(5) ? r_.range(40, 150) : r_.range(1, 8);
             o.wr = true;
             break;
         case 3:
@@ -1682,6 +1684,21 @@ void Gen::declare_locals(std::vector<Obj>& into, int count, bool body)
             o.el = r_.chance(60) ? El::Int : El::Char;
             o.minlen = r_.range(1, 3);
             o.wr = r_.chance(60);
+            o.strz = o.el == El::Char && !o.wr && r_.chance(50);
+            if (!ptrsrc(Cons{}, Need{o.el, o.minlen, o.wr, o.strz, false, static_cast<int>(scopes_.size()) - 1})) {
+                o.minlen = 1;
+                o.wr = false;
+                o.strz = false;
+            }
+            break;
+        }
+        case 7: {
+            // an array of pointers, each pointing where a pointer of its kind may
+            o.kind = Kind::PtrArr;
+            o.el = r_.chance(60) ? El::Int : El::Char;
+            o.len = r_.range(1, 3);
+            o.minlen = r_.range(1, 3);
+            o.wr = !cur_->pure && r_.chance(60);
             o.strz = o.el == El::Char && !o.wr && r_.chance(50);
             if (!ptrsrc(Cons{}, Need{o.el, o.minlen, o.wr, o.strz, false, static_cast<int>(scopes_.size()) - 1})) {
                 o.minlen = 1;
@@ -1817,6 +1834,15 @@ void Gen::init_locals(std::vector<Obj>& locals)
             emit(o.name + " = " + (src ? paren(*src, P_ASSIGN) : std::string("0")) + ";");
             break;
         }
+        case Kind::PtrArr:
+            for (int k = 0; k < o.len; ++k) {
+                auto src = ptrsrc(pure, Need{o.el, o.minlen, o.wr, o.strz, false, o.depth});
+                if (!src) src = ptrsrc(Cons{}, Need{o.el, o.minlen, o.wr, o.strz, false, o.depth});
+                emit(o.name + "[" + std::to_string(k) + "] = " +
+                     (src ? paren(*src, P_ASSIGN) : std::string("0")) + ";");
+            }
+            o.ninit = o.len;
+            break;
         default: break;
         }
         o.init = true;
@@ -2004,7 +2030,7 @@ bool Gen::st_assign()
     if (!t) return false;
     Cons vc = value_cons(c, *t);
     if (cur_->pure) vc.effmem = vc.dmw = false;
-    Ex v = gen(vc, r_.range(1, 4));
+    Ex v = gen(vc, r_.range(1, big_ ? 6 : 4));
     emit(t->s + " = " + paren(v, P_ASSIGN) + ";");
     return true;
 }
@@ -2026,7 +2052,7 @@ void Gen::st_print()
     int k = r_.weighted({50, 12, 10, 10, 8, 10});
     Cons c;
     if (k == 0) {
-        Ex v = gen(c, r_.range(1, 4));
+        Ex v = gen(c, r_.range(1, big_ ? 6 : 4));
         emit(std::string(r_.chance(80) ? "pn(" : "printn(") + v.s + ");");
         return;
     }
@@ -2392,8 +2418,12 @@ void Gen::st_switch(int depth)
         vals.push_back('a');
         vals.push_back(16);
         vals.push_back(-1);
+        if (r_.chance(30))
+            for (int q = 0; q < 12; ++q) vals.push_back(r_.range(-32768, 32767));
     }
-    int n = r_.range(1, std::min<int>(6, static_cast<int>(vals.size())));
+    std::sort(vals.begin(), vals.end());
+    vals.erase(std::unique(vals.begin(), vals.end()), vals.end());
+    int n = r_.range(1, std::min<int>(r_.chance(15) ? 16 : 6, static_cast<int>(vals.size())));
     std::vector<i64> cases;
     while (static_cast<int>(cases.size()) < n) {
         i64 v = r_.pick(vals);
@@ -2532,7 +2562,7 @@ void Gen::function(int index)
     f.isvoid = !f.pure && r_.chance(15);
     f.rec = !f.isvoid && r_.chance(20);
     f.usesgoto = r_.chance(25);
-    int np = r_.range(0, 4);
+    int np = big_ ? r_.range(0, 7) : r_.range(0, 4);
     if (f.rec) {
         Obj d;
         d.name = fresh("d");
@@ -2822,7 +2852,8 @@ std::string Gen::run()
     macros();
     globals_part();
     helpers();
-    int n = r_.range(2, 7);
+    big_ = r_.chance(20);
+    int n = big_ ? r_.range(6, 10) : r_.range(2, 7);
     funcs_.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i < n; ++i) function(i);
     main_function();
