@@ -32,6 +32,9 @@ constexpr i64 kWide = i64(1) << 30;
 constexpr i64 kMin = -32768;
 constexpr i64 kMax = 32767;
 constexpr int kLine = 64;  // longest line written, tabs counted as one
+// Source lines after which statements and expressions stay small: kestrel's code for about
+// 1,000 lines would not fit the simulator's 64 KiB with the library.
+constexpr std::size_t kFull = 560;
 
 enum Prec {
     P_COMMA = 1, P_ASSIGN, P_COND, P_LOR, P_LAND, P_BOR, P_XOR, P_BAND,
@@ -271,6 +274,7 @@ private:
     int loops_ = 0, switches_ = 0, breakable_ = 0, continuable_ = 0;
     int symbols_ = 0;
     std::vector<std::string> temps_used_;
+    int nodes_ = 0;  // expressions made since the statement began
     bool recdone_ = false;
     bool noempty_ = false;   // the next statement may not be ';' (a then-branch before else)
     int region_ = 0;         // inside a loop made by a backward goto
@@ -690,6 +694,8 @@ static void bitbounds(const std::string& op, const Ex& a, const Ex& b, i64* lo, 
 
 Ex Gen::gen(const Cons& c, int depth)
 {
+    // a statement's expressions stay within some 60 operators
+    if (out_.size() > kFull || ++nodes_ > 60) depth = std::min(depth, nodes_ > 90 ? 0 : 1);
     if (depth <= 0 || r_.chance(20)) return leaf(c);
     enum { ADD, SUB, MUL, DIV, MOD, SHL, SHR, BIT, REL, UN, LOG, COND, ASG, COMMA, CALL };
     int k = r_.weighted({14, 12, 9, 5, 5, 4, 4, 9, 8, 8, 3, 5, 3, c.nocomma ? 0 : 2, 5});
@@ -1901,6 +1907,7 @@ void Gen::block(int depth, int count)
 void Gen::stmt(int depth)
 {
     cost(1);
+    if (out_.size() > kFull) depth = 0;
     bool heavy = cost_ < budget_;
     bool noempty = noempty_;
     noempty_ = false;
@@ -1923,6 +1930,7 @@ void Gen::stmt(int depth)
         quiet ? 0 : 1,                                 // 14 #ifdef
     };
     temps_used_.clear();
+    nodes_ = 0;
     switch (r_.weighted(w)) {
     case 0:
         if (!st_assign()) st_incdec();
@@ -2855,7 +2863,7 @@ std::string Gen::run()
     big_ = r_.chance(20);
     int n = big_ ? r_.range(6, 10) : r_.range(2, 7);
     funcs_.reserve(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i < n; ++i) function(i);
+    for (int i = 0; i < n && (i < 2 || out_.size() < kFull - 160); ++i) function(i);
     main_function();
     std::string s;
     for (const auto& l : out_) s += l + "\n";

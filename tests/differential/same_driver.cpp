@@ -146,7 +146,7 @@ std::string first_difference(const std::string& what, const std::string& a, cons
 {
     std::size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    std::size_t start = a.rfind('\n', i == 0 ? 0 : i - 1);
+    std::size_t start = i == 0 ? std::string::npos : a.rfind('\n', i - 1);
     start = start == std::string::npos ? 0 : start + 1;
     int lineno = 1 + static_cast<int>(std::count(a.begin(), a.begin() + static_cast<long>(start), '\n'));
     auto piece = [&](const std::string& s) {

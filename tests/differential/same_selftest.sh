@@ -4,7 +4,8 @@
 # A binary against itself gives no difference; against a wrapper that changes one
 # thing, exactly the cases that thing reaches differ, and no others.
 set -u
-kestrel=$1 same=$2
+kestrel=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+same=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
