@@ -1931,7 +1931,16 @@ void Gen::stmt(int depth)
     };
     temps_used_.clear();
     nodes_ = 0;
-    switch (r_.weighted(w)) {
+    int kind = r_.weighted(w);
+    // before an else of an enclosing if, the if of a break, return or goto goes in braces,
+    // or that else would be its own
+    bool wrap = noempty && (kind == 8 || kind == 9 || kind == 10);
+    if (wrap) {
+        line("{");
+        ++indent_;
+        lastblock_locals_ = false;
+    }
+    switch (kind) {
     case 0:
         if (!st_assign()) st_incdec();
         break;
@@ -1995,6 +2004,10 @@ void Gen::stmt(int depth)
         line("#endif");
         break;
     }
+    }
+    if (wrap) {
+        --indent_;
+        line("}");
     }
 }
 
