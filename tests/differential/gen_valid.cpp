@@ -1188,7 +1188,8 @@ std::optional<Ex> Gen::ptrsrc(const Cons& c, const Need& n)
         if (o->kind == Kind::Scalar && !o->counter && !o->temp && !o->fixed &&
             (o->global || o->addr) && n.minlen <= 1 && !n.strz && c.mem)
             scalars.push_back(o);
-        if (opt_.all && o->kind == Kind::Arr2 && o->cols >= n.minlen && !n.strz)
+        // a second dimension of 1 makes no rows in kestrel: m[i] is then the element m[i][0]
+        if (opt_.all && o->kind == Kind::Arr2 && o->cols >= 2 && o->cols >= n.minlen && !n.strz)
             rows.push_back(o);
     }
     std::vector<int> w = {
