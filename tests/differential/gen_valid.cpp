@@ -288,6 +288,7 @@ private:
     bool goto_seen_ = false;
     bool lastblock_locals_ = false;
     int blocklocals_ = 0;  // enclosing inner blocks that declare locals
+    bool locals_seen_ = false;  // an inner block of this function has declared locals
 };
 
 // ---------------------------------------------------------------- output
@@ -1880,7 +1881,7 @@ void Gen::stmt_body(int depth, bool noempty)
 void Gen::block(int depth, int count)
 {
     bool decls = switches_ == 0 && symbols_ < 30 && !goto_seen_ &&
-                 (!cur_->usesgoto || opt_.all) && r_.chance(40);
+                 (!cur_->usesgoto || (opt_.all && region_ == 0)) && r_.chance(40);
     std::string open = "{";
     line(open);
     ++indent_;
@@ -1892,6 +1893,7 @@ void Gen::block(int depth, int count)
         scopes_.back() = mine;
         init_locals(scopes_.back());
         ++blocklocals_;
+        locals_seen_ = true;
     }
     lastblock_locals_ = decls;
     for (int i = 0; i < count; ++i) {
@@ -2307,13 +2309,15 @@ bool Gen::st_loop(int depth, bool noempty)
         scopes_.push_back({});
         int before = symbols_;
         bool decls = switches_ == 0 && symbols_ < 30 && !goto_seen_ &&
-                     (!cur_->usesgoto || opt_.all) && r_.chance(30) && first.empty();
+                     (!cur_->usesgoto || (opt_.all && region_ == 0)) && r_.chance(30) &&
+                     first.empty();
         if (decls) {
             std::vector<Obj> mine;
             declare_locals(mine, r_.range(1, 2), false);
             scopes_.back() = mine;
             init_locals(scopes_.back());
             ++blocklocals_;
+            locals_seen_ = true;
         }
         lastblock_locals_ = decls;
         int n = r_.range(1, 3);
@@ -2494,8 +2498,9 @@ void Gen::st_goto()
     std::vector<const Label*> ls;
     for (const auto& l : labels_)
         if (l.pos > bodypos_) ls.push_back(&l);
-    // a goto leaves no block that has locals: kestrel would leave the stack as it is
-    if (ls.empty() || lastblock_locals_ || (blocklocals_ > 0 && !opt_.all)) {
+    // kestrel refuses every goto of a function after an inner block that declares locals
+    // (a goto out of it would leave the stack as it is); blocklocals_ > 0 implies locals_seen_
+    if (ls.empty() || lastblock_locals_ || locals_seen_) {
         nop();
         return;
     }
@@ -2527,8 +2532,10 @@ void Gen::body_statements(int count, int depth)
                 line(l.name + ":");
                 ++indent_;
             }
-        if (cur_->usesgoto && backward < 2 && symbols_ < 38 && r_.chance(15) && cost_ < budget_) {
-            // a loop made of a backward goto, bounded by a counter nothing else touches
+        if (cur_->usesgoto && !locals_seen_ && backward < 2 && symbols_ < 38 && r_.chance(15) &&
+            cost_ < budget_) {
+            // a loop made of a backward goto, bounded by a counter nothing else touches; its
+            // statement declares no block locals (region_), which would refuse the goto
             Obj* b = nullptr;
             for (auto& o : scopes_.front())
                 if (o.counter && !o.active) b = &o;
@@ -2686,6 +2693,7 @@ void Gen::function(int index)
     goto_seen_ = false;
     lastblock_locals_ = false;
     blocklocals_ = 0;
+    locals_seen_ = false;
     labels_.clear();
     std::vector<Obj> locals;
     declare_locals(locals, r_.range(1, 6), true);
@@ -2740,6 +2748,7 @@ void Gen::main_function()
     goto_seen_ = false;
     lastblock_locals_ = false;
     blocklocals_ = 0;
+    locals_seen_ = false;
     labels_.clear();
     std::vector<Obj> locals;
     declare_locals(locals, r_.range(1, 5), true);
