@@ -923,6 +923,16 @@ Ex Gen::cond(const Cons& c, int depth)
         Cons ec = c;
         ec.nowrite.push_back(o->name);
         Ex v = gen(ec, depth - 1);
+        if (v.lo < 0 || v.hi > 255) {
+            // kestrel's char assignment keeps its whole value: C tests the stored byte
+            Ex m;
+            merge(m, v);
+            m.s = paren(v, P_BAND) + " & 255";
+            m.prec = P_BAND;
+            m.lo = 0;
+            m.hi = 255;
+            v = m;
+        }
         Ex e;
         merge(e, v);
         e.s = "(" + o->name + " = " + paren(v, P_ASSIGN) + ")";
