@@ -3,6 +3,7 @@
 // Every parse function of the expression levels fills its caller's LvalueInfo and
 // returns an LvalueFlag (common/types.h): 1 while the described object is still to
 // be fetched or stored into, 0 once its value has been computed.
+#include <bit>
 #include <iterator>
 
 #include "codegen/codegen.h"
@@ -25,7 +26,7 @@ struct BinaryOperator {
     OperatorCode code;
 };
 
-// The eight levels from | to * are one loop, binarylevel, driven by a table each:
+// The eight levels from | to * are one loop, binarylevels, driven by a table each:
 // a new operator is a row here and a case of emitoperator, nothing more.
 // Each table lists its level's operators in the order they are tried; a null text ends it.
 constexpr BinaryOperator bitorops[] = {{"|", "||", OpOr}, {nullptr, nullptr, OpOr}};
@@ -41,7 +42,7 @@ constexpr BinaryOperator additiveops[] = {{"+", nullptr, OpAdd}, {"-", nullptr, 
 constexpr BinaryOperator multiplyops[] = {
     {"*", nullptr, OpMul}, {"/", nullptr, OpDiv}, {"%", nullptr, OpRem}, {nullptr, nullptr, OpOr}};
 
-// The levels in the order of leveltables, which binarylevel is given.
+// The levels in the order of leveltables, loosest first.
 enum Level {
     BitOrLevel, BitXorLevel, BitAndLevel, EqualityLevel,
     RelationLevel, ShiftLevel, AdditiveLevel, MultiplyLevel
@@ -76,46 +77,46 @@ inline const BinaryOperator* matchoperator(Level level) {
     return nullptr;
 }
 
-// The loop shared by the levels from bitwise or to multiplicative. The caller's
-// descriptor keeps describing the first operand; right serves every right operand.
-LvalueFlag binarylevel(LvalueInfo& desc, OperandParser operand, Level level) {
-    LvalueFlag flag = operand(desc);
-    if (!matchoperator(level)) return flag;
-    if (flag) loadvalue(desc);
-    LvalueInfo right = {};
-    for (;;) {
-        const BinaryOperator* op = matchoperator(level);
-        if (!op) return 0;
-        srcpos = static_cast<int16>(srcpos + matchtext(op->text));
-        emitpush();
-        if (operand(right)) loadvalue(right);
-        emitoperator(op->code, desc, right);
+// The levels from bitwise or to multiplicative, climbed from the tightest: parses an
+// operand and then, level by level, the operators of minlevel and tighter, each right
+// operand one level tighter than its operator. The caller's descriptor keeps describing
+// the first operand; right serves every right operand of one run of a level.
+LvalueFlag binarylevels(LvalueInfo& desc, int minlevel) {
+    LvalueFlag flag = parseunary(desc);
+    for (int level = MultiplyLevel; level >= minlevel; level--) {
+        // A character that skipblanks would keep passes over, in one step, every level
+        // none of whose operators begins with it: their tries could only fail.
+        int c = currentchar();
+        if (c != 0 && !iswhite(c)) {
+            unsigned levels = firstchars.levels[c] & ((2u << level) - 1) & ~((1u << minlevel) - 1);
+            if (levels == 0) break;
+            level = static_cast<int>(std::bit_width(levels)) - 1;
+        }
+        if (!matchoperator(static_cast<Level>(level))) continue;
+        if (flag) loadvalue(desc);
+        flag = 0;
+        LvalueInfo right = {};
+        for (;;) {
+            const BinaryOperator* op = matchoperator(static_cast<Level>(level));
+            if (!op) break;
+            srcpos = static_cast<int16>(srcpos + matchtext(op->text));
+            emitpush();
+            if (binarylevels(right, level + 1)) loadvalue(right);
+            emitoperator(op->code, desc, right);
+        }
     }
+    return flag;
 }
 
-/* multiply -> unary { ( "*" | "/" | "%" ) unary } */
-LvalueFlag parsemultiply(LvalueInfo& desc) { return binarylevel(desc, parseunary, MultiplyLevel); }
-
-/* additive -> multiply { ( "+" | "-" ) multiply } */
-LvalueFlag parseadditive(LvalueInfo& desc) { return binarylevel(desc, parsemultiply, AdditiveLevel); }
-
-/* shift -> additive { ( ">>" | "<<" ) additive } */
-LvalueFlag parseshift(LvalueInfo& desc) { return binarylevel(desc, parseadditive, ShiftLevel); }
-
-/* relation -> shift { ( "<=" | ">=" | "<" | ">" ) shift } */
-LvalueFlag parserelation(LvalueInfo& desc) { return binarylevel(desc, parseshift, RelationLevel); }
-
-/* equality -> relation { ( "==" | "!=" ) relation } */
-LvalueFlag parseequality(LvalueInfo& desc) { return binarylevel(desc, parserelation, EqualityLevel); }
-
-/* bitand -> equality { "&" equality } */
-LvalueFlag parsebitand(LvalueInfo& desc) { return binarylevel(desc, parseequality, BitAndLevel); }
-
-/* bitxor -> bitand { "^" bitand } */
-LvalueFlag parsebitxor(LvalueInfo& desc) { return binarylevel(desc, parsebitand, BitXorLevel); }
-
-/* bitor -> bitxor { "|" bitxor } */
-LvalueFlag parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, BitOrLevel); }
+/* bitor    -> bitxor   { "|" bitxor }
+   bitxor   -> bitand   { "^" bitand }
+   bitand   -> equality { "&" equality }
+   equality -> relation { ( "==" | "!=" ) relation }
+   relation -> shift    { ( "<=" | ">=" | "<" | ">" ) shift }
+   shift    -> additive { ( ">>" | "<<" ) additive }
+   additive -> multiply { ( "+" | "-" ) multiply }
+   multiply -> unary    { ( "*" | "/" | "%" ) unary } */
+LvalueFlag parsebitor(LvalueInfo& desc) { return binarylevels(desc, BitOrLevel); }
 
 // A short-circuit chain: or-else or and-then.
 struct Chain {
