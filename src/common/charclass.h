@@ -32,7 +32,8 @@ constexpr bool has(int c, unsigned char classes) {
 
 inline bool iswhite(int c) { return charclass::has(c, charclass::White); }
 inline bool isletter(int c) { return charclass::has(c, charclass::Letter); }
-inline bool isdigitchar(int c) { return charclass::has(c, charclass::Digit); }
+// One range: a single unsigned comparison beats the look-up.
+inline bool isdigitchar(int c) { return static_cast<unsigned>(c) - '0' < 10u; }
 inline bool isidentchar(int c) {
     return charclass::has(c, charclass::Letter | charclass::Digit | charclass::Underscore);
 }
