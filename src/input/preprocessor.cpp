@@ -133,11 +133,12 @@ inline int rawat(int pos) {
     return static_cast<unsigned char>(srcline[pos]);
 }
 
-// A literal at pos: copied as it stands up to the closing quote, which is stored in any
-// case. A backslash and the character after it go together, so an escaped quote stays
-// inside. A closing quote that the line lacks stands for the opening one. Returns the
-// position after it.
-int rewriteliteral(int pos, int quote, const char* missing) {
+// A literal at srcpos: copied as it stands up to the closing quote, which is stored in
+// any case. A backslash and the character after it go together, so an escaped quote stays
+// inside. A closing quote that the line lacks stands for the opening one. Leaves srcpos
+// after it.
+void rewriteliteral(int quote, const char* missing) {
+    int pos = srcpos;
     int16 open = static_cast<int16>(pos + 1);
     store(quote, open);
     pos++;
@@ -152,15 +153,14 @@ int rewriteliteral(int pos, int quote, const char* missing) {
         pos++;
     }
     int16 close = open;
+    srcpos = static_cast<int16>(pos);
     if (rawat(pos) == quote) {
         close = static_cast<int16>(pos + 1);
-        pos++;
+        srcpos++;
     } else {
-        srcpos = static_cast<int16>(pos);
         reporterror(missing);
     }
     store(quote, close);
-    return pos;
 }
 
 // A comment stores nothing; it may run over further raw lines.
@@ -217,9 +217,13 @@ void rewriteline() {
             while (iswhite(rawat(pos)));
             store(' ', static_cast<int16>(pos));
         } else if (c == '"') {
-            pos = rewriteliteral(pos, '"', "Missing closing double quote '\"'.");
+            srcpos = static_cast<int16>(pos);
+            rewriteliteral('"', "Missing closing double quote '\"'.");
+            pos = srcpos;
         } else if (c == '\'') {
-            pos = rewriteliteral(pos, '\'', "Missing closing single quote \"'\".");
+            srcpos = static_cast<int16>(pos);
+            rewriteliteral('\'', "Missing closing single quote \"'\".");
+            pos = srcpos;
         } else if (c == '/' && rawat(pos + 1) == '*') {
             srcpos = static_cast<int16>(pos);
             skipcomment();
