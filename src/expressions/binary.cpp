@@ -3,6 +3,9 @@
 // Every parse function of the expression levels fills its caller's LvalueInfo and
 // returns an LvalueFlag (common/types.h): 1 while the described object is still to
 // be fetched or stored into, 0 once its value has been computed.
+#include <bit>
+#include <iterator>
+
 #include "codegen/codegen.h"
 #include "common/state.h"
 #include "expressions/expressions.h"
@@ -23,73 +26,97 @@ struct BinaryOperator {
     OperatorCode code;
 };
 
-// The eight levels from | to * are one loop, binarylevel, driven by a table each:
+// The eight levels from | to * are one loop, binarylevels, driven by a table each:
 // a new operator is a row here and a case of emitoperator, nothing more.
 // Each table lists its level's operators in the order they are tried; a null text ends it.
-const BinaryOperator bitorops[] = {{"|", "||", OpOr}, {nullptr, nullptr, OpOr}};
-const BinaryOperator bitxorops[] = {{"^", nullptr, OpXor}, {nullptr, nullptr, OpOr}};
-const BinaryOperator bitandops[] = {{"&", "&&", OpAnd}, {nullptr, nullptr, OpOr}};
-const BinaryOperator equalityops[] = {
+constexpr BinaryOperator bitorops[] = {{"|", "||", OpOr}, {nullptr, nullptr, OpOr}};
+constexpr BinaryOperator bitxorops[] = {{"^", nullptr, OpXor}, {nullptr, nullptr, OpOr}};
+constexpr BinaryOperator bitandops[] = {{"&", "&&", OpAnd}, {nullptr, nullptr, OpOr}};
+constexpr BinaryOperator equalityops[] = {
     {"==", nullptr, OpEq}, {"!=", nullptr, OpNe}, {nullptr, nullptr, OpOr}};
-const BinaryOperator relationops[] = {
+constexpr BinaryOperator relationops[] = {
     {"<=", nullptr, OpLe}, {">=", nullptr, OpGe}, {"<", "<<", OpLt}, {">", ">>", OpGt},
     {nullptr, nullptr, OpOr}};
-const BinaryOperator shiftops[] = {{">>", nullptr, OpAsr}, {"<<", nullptr, OpAsl}, {nullptr, nullptr, OpOr}};
-const BinaryOperator additiveops[] = {{"+", nullptr, OpAdd}, {"-", nullptr, OpSub}, {nullptr, nullptr, OpOr}};
-const BinaryOperator multiplyops[] = {
+constexpr BinaryOperator shiftops[] = {{">>", nullptr, OpAsr}, {"<<", nullptr, OpAsl}, {nullptr, nullptr, OpOr}};
+constexpr BinaryOperator additiveops[] = {{"+", nullptr, OpAdd}, {"-", nullptr, OpSub}, {nullptr, nullptr, OpOr}};
+constexpr BinaryOperator multiplyops[] = {
     {"*", nullptr, OpMul}, {"/", nullptr, OpDiv}, {"%", nullptr, OpRem}, {nullptr, nullptr, OpOr}};
 
-// The operator of the table at srcpos (after blanks), or nullptr.
-const BinaryOperator* matchoperator(const BinaryOperator* ops) {
+// The levels in the order of leveltables, loosest first.
+enum Level {
+    BitOrLevel, BitXorLevel, BitAndLevel, EqualityLevel,
+    RelationLevel, ShiftLevel, AdditiveLevel, MultiplyLevel
+};
+constexpr const BinaryOperator* leveltables[] = {bitorops, bitxorops, bitandops, equalityops,
+                                                 relationops, shiftops, additiveops, multiplyops};
+static_assert(std::size(leveltables) <= 8, "one bit of a byte for each level");
+
+// For each byte, one bit for each level that has an operator beginning with it: after
+// an operand the next character is mostly one that begins no operator at all.
+struct FirstChars {
+    unsigned char levels[256];
+};
+constexpr FirstChars makefirstchars() {
+    FirstChars f{};
+    for (std::size_t level = 0; level < std::size(leveltables); level++)
+        for (const BinaryOperator* op = leveltables[level]; op->text; op++)
+            f.levels[static_cast<unsigned char>(op->text[0])] |= static_cast<unsigned char>(1u << level);
+    return f;
+}
+constexpr FirstChars firstchars = makefirstchars();
+
+// The operator of the level's table at srcpos (after blanks), or nullptr.
+inline const BinaryOperator* matchoperator(Level level) {
     skipblanks();
     int c = currentchar();
-    for (; ops->text; ops++) {
-        if (static_cast<unsigned char>(ops->text[0]) != c) continue;   // most tries fail here, without a call
+    if ((firstchars.levels[c] & (1u << level)) == 0) return nullptr;
+    for (const BinaryOperator* ops = leveltables[level]; ops->text; ops++) {
+        if (static_cast<unsigned char>(ops->text[0]) != c) continue;
         if (matchtext(ops->text) && !(ops->longer && matchtext(ops->longer))) return ops;
     }
     return nullptr;
 }
 
-// The loop shared by the levels from bitwise or to multiplicative. The caller's
-// descriptor keeps describing the first operand; right serves every right operand.
-LvalueFlag binarylevel(LvalueInfo& desc, OperandParser operand, const BinaryOperator* ops) {
-    LvalueFlag flag = operand(desc);
-    if (!matchoperator(ops)) return flag;
-    if (flag) loadvalue(desc);
-    LvalueInfo right = {};
-    for (;;) {
-        const BinaryOperator* op = matchoperator(ops);
-        if (!op) return 0;
-        srcpos = static_cast<int16>(srcpos + matchtext(op->text));
-        emitpush();
-        if (operand(right)) loadvalue(right);
-        emitoperator(op->code, desc, right);
+// The levels from bitwise or to multiplicative, climbed from the tightest: parses an
+// operand and then, level by level, the operators of minlevel and tighter, each right
+// operand one level tighter than its operator. The caller's descriptor keeps describing
+// the first operand; right serves every right operand of one run of a level.
+LvalueFlag binarylevels(LvalueInfo& desc, int minlevel) {
+    LvalueFlag flag = parseunary(desc);
+    for (int level = MultiplyLevel; level >= minlevel; level--) {
+        // A character that skipblanks would keep passes over, in one step, every level
+        // none of whose operators begins with it: their tries could only fail.
+        int c = currentchar();
+        if (c != 0 && !iswhite(c)) {
+            unsigned levels = firstchars.levels[c] & ((2u << level) - 1) & ~((1u << minlevel) - 1);
+            if (levels == 0) break;
+            level = static_cast<int>(std::bit_width(levels)) - 1;
+        }
+        if (!matchoperator(static_cast<Level>(level))) continue;
+        if (flag) loadvalue(desc);
+        flag = 0;
+        LvalueInfo right = {};
+        for (;;) {
+            const BinaryOperator* op = matchoperator(static_cast<Level>(level));
+            if (!op) break;
+            srcpos = static_cast<int16>(srcpos + matchtext(op->text));
+            emitpush();
+            if (binarylevels(right, level + 1)) loadvalue(right);
+            emitoperator(op->code, desc, right);
+        }
     }
+    return flag;
 }
 
-/* multiply -> unary { ( "*" | "/" | "%" ) unary } */
-LvalueFlag parsemultiply(LvalueInfo& desc) { return binarylevel(desc, parseunary, multiplyops); }
-
-/* additive -> multiply { ( "+" | "-" ) multiply } */
-LvalueFlag parseadditive(LvalueInfo& desc) { return binarylevel(desc, parsemultiply, additiveops); }
-
-/* shift -> additive { ( ">>" | "<<" ) additive } */
-LvalueFlag parseshift(LvalueInfo& desc) { return binarylevel(desc, parseadditive, shiftops); }
-
-/* relation -> shift { ( "<=" | ">=" | "<" | ">" ) shift } */
-LvalueFlag parserelation(LvalueInfo& desc) { return binarylevel(desc, parseshift, relationops); }
-
-/* equality -> relation { ( "==" | "!=" ) relation } */
-LvalueFlag parseequality(LvalueInfo& desc) { return binarylevel(desc, parserelation, equalityops); }
-
-/* bitand -> equality { "&" equality } */
-LvalueFlag parsebitand(LvalueInfo& desc) { return binarylevel(desc, parseequality, bitandops); }
-
-/* bitxor -> bitand { "^" bitand } */
-LvalueFlag parsebitxor(LvalueInfo& desc) { return binarylevel(desc, parsebitand, bitxorops); }
-
-/* bitor -> bitxor { "|" bitxor } */
-LvalueFlag parsebitor(LvalueInfo& desc) { return binarylevel(desc, parsebitxor, bitorops); }
+/* bitor    -> bitxor   { "|" bitxor }
+   bitxor   -> bitand   { "^" bitand }
+   bitand   -> equality { "&" equality }
+   equality -> relation { ( "==" | "!=" ) relation }
+   relation -> shift    { ( "<=" | ">=" | "<" | ">" ) shift }
+   shift    -> additive { ( ">>" | "<<" ) additive }
+   additive -> multiply { ( "+" | "-" ) multiply }
+   multiply -> unary    { ( "*" | "/" | "%" ) unary } */
+LvalueFlag parsebitor(LvalueInfo& desc) { return binarylevels(desc, BitOrLevel); }
 
 // A short-circuit chain: or-else or and-then.
 struct Chain {

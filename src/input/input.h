@@ -62,11 +62,27 @@ inline void skipblanks() {
 int16 matchtextat(const char* text);
 inline int16 matchtext(const char* text) {
     if (srcpos < 0 || srcpos >= LINESIZE || text[0] == 0 || srcline[srcpos] != text[0]) return 0;
+    if (text[1] == 0) return 1;   // most tokens sought are one character
     return matchtextat(text);
 }
-int16 accepttext(const char* text);
+// accepttext and acceptword are tried in long chains: a try that fails on the first
+// character stays in the caller.
+inline int16 accepttext(const char* text) {
+    skipblanks();
+    int16 n = matchtext(text);
+    if (n == 0) return 0;
+    srcpos = static_cast<int16>(srcpos + n);
+    return 1;
+}
 int16 matchword(int16 maxlen, const char* text, const char* keyword);
-int16 acceptword(const char* keyword, int16 len);
+// The rest of acceptword, once the first character is known to match.
+int16 acceptwordat(const char* keyword, int16 len);
+inline int16 acceptword(const char* keyword, int16 len) {
+    skipblanks();
+    if (srcpos < 0 || srcpos >= LINESIZE) return 0;
+    if (srcline[srcpos] != keyword[0]) return 0;
+    return acceptwordat(keyword, len);
+}
 void needtoken(const char* token);
 int16 readident(char* buf);   // buf must hold NAMESIZE bytes
 void skiptoken();

@@ -45,8 +45,19 @@ void store(int c, int16 column) {
     if (pplen < PPLAST) pplen++;
 }
 
-// The column of the raw character at the scan position.
-int16 here() { return static_cast<int16>(srcpos + 1); }
+// n characters of the raw line from pos, which lie within it, each for its own column.
+void storeraw(int pos, int n) {
+    int16 len = pplen;
+    const int16 entry = keptentry;
+    for (int i = 0; i < n; i++) {
+        ppbuf[len] = srcline[pos + i];
+        ppfrom[len] = entry;
+        ppcolumn[len] = static_cast<int16>(pos + i + 1);
+        if (len < PPLAST) len++;
+    }
+    pplen = len;
+    if (n > 0) keptused = true;
+}
 
 void storetext(const char* text, int16 column) {
     while (*text != 0) store(static_cast<unsigned char>(*text++), column);
@@ -113,26 +124,39 @@ bool conditionaldirective() {
 
 // ---- Line rewrite -----------------------------------------------------------------
 
-// A literal: copied as it stands up to the closing quote, which is stored in any case.
-// A backslash and the character after it go together, so an escaped quote stays inside.
-// A closing quote that the line lacks stands for the opening one.
+// The rewrite runs through the raw line on a position of its own, and hands it to
+// srcpos only where a report or the raw reader needs it.
+
+// The byte at pos of the raw line; 0 at its end and outside the line buffer.
+inline int rawat(int pos) {
+    if (pos < 0 || pos >= LINESIZE) return 0;
+    return static_cast<unsigned char>(srcline[pos]);
+}
+
+// A literal at srcpos: copied as it stands up to the closing quote, which is stored in
+// any case. A backslash and the character after it go together, so an escaped quote stays
+// inside. A closing quote that the line lacks stands for the opening one. Leaves srcpos
+// after it.
 void rewriteliteral(int quote, const char* missing) {
-    int16 open = here();
+    int pos = srcpos;
+    int16 open = static_cast<int16>(pos + 1);
     store(quote, open);
-    advance();
-    while (currentchar() != 0 && currentchar() != quote) {
-        if (currentchar() == '\\') {
-            store('\\', here());
-            advance();
-            if (currentchar() == 0) break;
+    pos++;
+    for (int c = rawat(pos); c != 0 && c != quote; c = rawat(pos)) {
+        if (c == '\\') {
+            store('\\', static_cast<int16>(pos + 1));
+            pos++;
+            c = rawat(pos);
+            if (c == 0) break;
         }
-        store(currentchar(), here());
-        advance();
+        store(c, static_cast<int16>(pos + 1));
+        pos++;
     }
     int16 close = open;
-    if (currentchar() == quote) {
-        close = here();
-        advance();
+    srcpos = static_cast<int16>(pos);
+    if (rawat(pos) == quote) {
+        close = static_cast<int16>(pos + 1);
+        srcpos++;
     } else {
         reporterror(missing);
     }
@@ -161,47 +185,57 @@ void skipcomment() {
     }
 }
 
-// A word keeps its first six characters; a macro name is replaced by its text,
-// all of which stands for the name's first column.
-void rewriteword() {
-    int16 start = here();
-    int n = 0;
-    bool startsname = isidentstart(currentchar());
-    while (isidentchar(currentchar())) {
-        if (n < MACRONAME) idbuf[n++] = static_cast<char>(currentchar());
-        advance();
+// A word at pos keeps its first six characters; a macro name is replaced by its text,
+// all of which stands for the name's first column. Returns the position after the word.
+int rewriteword(int pos) {
+    int from = pos;
+    int first = rawat(pos);
+    while (isidentchar(rawat(pos))) pos++;
+    int n = pos - from < MACRONAME ? pos - from : MACRONAME;
+    // lookupmacro would refuse a word whose first character no macro name has
+    if (isidentstart(first) && macroend != 0 && macroseen[first]) {
+        std::memcpy(idbuf, srcline + from, static_cast<size_t>(n));
+        idbuf[n] = 0;
+        const char* text = lookupmacro(idbuf);
+        if (text != nullptr) {
+            storetext(text, static_cast<int16>(from + 1));
+            return pos;
+        }
     }
-    idbuf[n] = 0;
-    const char* text = startsname ? lookupmacro(idbuf) : nullptr;
-    if (text != nullptr) {
-        storetext(text, start);
-        return;
-    }
-    for (int i = 0; i < n; i++) store(static_cast<unsigned char>(idbuf[i]), static_cast<int16>(start + i));
+    storeraw(from, n);
+    return pos;
 }
 
 void rewriteline() {
     pplen = 0;
-    srcpos = 0;
     keptused = false;
-    for (int c = currentchar(); c != 0; c = currentchar()) {
+    int pos = 0;
+    for (int c = rawat(pos); c != 0; c = rawat(pos)) {
         if (iswhite(c)) {
             // the blank stands for the last of the run: the parser that takes it has taken them all
-            while (iswhite(currentchar())) advance();
-            store(' ', srcpos);
+            do pos++;
+            while (iswhite(rawat(pos)));
+            store(' ', static_cast<int16>(pos));
         } else if (c == '"') {
+            srcpos = static_cast<int16>(pos);
             rewriteliteral('"', "Missing closing double quote '\"'.");
+            pos = srcpos;
         } else if (c == '\'') {
+            srcpos = static_cast<int16>(pos);
             rewriteliteral('\'', "Missing closing single quote \"'\".");
-        } else if (c == '/' && peeknext() == '*') {
+            pos = srcpos;
+        } else if (c == '/' && rawat(pos + 1) == '*') {
+            srcpos = static_cast<int16>(pos);
             skipcomment();
+            pos = srcpos;
         } else if (isidentchar(c)) {
-            rewriteword();
+            pos = rewriteword(pos);
         } else {
-            store(c, here());
-            advance();
+            store(c, static_cast<int16>(pos + 1));
+            pos++;
         }
     }
+    srcpos = static_cast<int16>(pos);
     ppbuf[pplen] = 0;
     if (pplen >= PPLAST - 1) reporterror("Input line is too long.");
     std::memcpy(srcline, ppbuf, PPSIZE);

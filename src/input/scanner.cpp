@@ -45,9 +45,11 @@ int rawnextchar() {
 
 void skipblanksandlines() {
     for (;;) {
-        for (int c = currentchar(); c != 0; c = currentchar()) {
-            if (!iswhite(c)) return;
-            srcpos++;
+        if (srcpos >= 0) {
+            int pos = srcpos;
+            while (pos < LINESIZE && iswhite(static_cast<unsigned char>(srcline[pos]))) pos++;
+            srcpos = static_cast<int16>(pos);
+            if (pos < LINESIZE && srcline[pos] != 0) return;
         }
         if (inifline) return;
         readsrcline();
@@ -66,13 +68,6 @@ int16 matchtextat(const char* text) {
     return static_cast<int16>(n);
 }
 
-int16 accepttext(const char* text) {
-    skipblanks();
-    int16 n = matchtext(text);
-    if (n == 0) return 0;
-    srcpos += n;
-    return 1;
-}
 
 int16 matchword(int16 maxlen, const char* text, const char* keyword) {
     int n = 0;
@@ -83,10 +78,7 @@ int16 matchword(int16 maxlen, const char* text, const char* keyword) {
     return static_cast<int16>(n);
 }
 
-int16 acceptword(const char* keyword, int16 len) {
-    skipblanks();
-    if (srcpos < 0 || srcpos >= LINESIZE) return 0;
-    if (srcline[srcpos] != keyword[0]) return 0;   // the parsers try many keywords in turn
+int16 acceptwordat(const char* keyword, int16 len) {
     int16 n = matchword(len, srcline + srcpos, keyword);
     if (n == 0) return 0;
     srcpos += n;
@@ -109,11 +101,13 @@ void needtoken(const char* token) {
 int16 readident(char* buf) {
     skipblanks();
     if (!isidentstart(currentchar())) return 0;
+    int pos = srcpos;   // within the line: currentchar has just read it
     int n = 0;
-    while (isidentchar(currentchar())) {
-        if (n < NAMESIZE - 1) buf[n++] = static_cast<char>(currentchar());
-        srcpos++;
+    while (pos < LINESIZE && isidentchar(static_cast<unsigned char>(srcline[pos]))) {
+        if (n < NAMESIZE - 1) buf[n++] = srcline[pos];
+        pos++;
     }
+    srcpos = static_cast<int16>(pos);
     buf[n] = 0;
     return 1;
 }

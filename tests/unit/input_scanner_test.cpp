@@ -6,6 +6,19 @@
 
 using namespace inputtesting;
 
+// The classes are a table: every byte, and values beyond a byte, against their definitions.
+TEST(CharacterClasses, EveryValueIsOfTheClassesItsDefinitionNames) {
+    for (int c = -300; c < 600; c++) {
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        bool digit = c >= '0' && c <= '9';
+        EXPECT_EQ(iswhite(c), c == ' ' || (c >= 9 && c <= 13)) << c;
+        EXPECT_EQ(isletter(c), letter) << c;
+        EXPECT_EQ(isdigitchar(c), digit) << c;
+        EXPECT_EQ(isidentstart(c), letter || c == '_') << c;
+        EXPECT_EQ(isidentchar(c), letter || digit || c == '_') << c;
+    }
+}
+
 TEST(CharacterAccess, PeekAndTakeNeverPassTheEndOfTheLine) {
     freshinput();
     setline("ab");
