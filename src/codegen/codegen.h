@@ -79,5 +79,14 @@ void emitpoolopen(int16 size);      // opens a BYTE (size 1) or DATA line
 void emitcaseentry(int16 label, int16 value);    // DATA C$label,value
 void emitcaseend();                 // DATA 0
 
-// Puts outcol to its starting value.
+// Puts outcol to its starting value and empties the -f window.
 void resetcodegen();
+
+// ---- The -f window (peephole.cpp) ---------------------------------------------------------
+// Under -f a line that the emitter begins at column 1 is held in the window instead of
+// being written; its rules replace known sequences of such lines by shorter ones. Any
+// other output first writes out what the window holds.
+void windowbegin();          // the emitter begins a line
+int16 windowtake(int ch);    // 1 when ch went into the window's current line
+void windowflush();          // writes out what the window holds, rewritten
+void resetwindow();

@@ -15,6 +15,7 @@ namespace {
 
 // Opens an instruction line: the mnemonic and the operand field.
 void opencode(const char* mnemonic) {
+    windowbegin();
     padtab();
     writetext(mnemonic);
     padtab();
@@ -35,6 +36,7 @@ void code(const char* mnemonic, const char* operand, const char* remark = nullpt
 
 // A directive line: the directive, then its field written by the caller.
 void directive(const char* text) {
+    windowbegin();
     padtab();
     writetext(text);
 }
@@ -68,6 +70,7 @@ int16 newlabel() {
 // ---- Jumps and labels ------------------------------------------------------------------
 
 void emitlabel(int16 n) {
+    windowbegin();
     writetext("C$");
     writesigned(n);
     endline();
@@ -194,9 +197,11 @@ void emitstoreglobal(const SymbolEntry& entry) {
 void emitlocaladdress(const SymbolEntry& entry) {
     int16 d = static_cast<int16>(entry.offset - stackoff);
     code("MOV", "R14, R8");
+    windowbegin();
     writeremark("*   Get Address of Symbol to (Step 1)");
     endline();
     if (d == 0) {
+        windowbegin();
         endline();
         return;
     }
@@ -331,11 +336,13 @@ void emitcomplement() {
 void emitchainend(int16 isor, int16 n) {
     const char* zero = "S       R8, R8";
     const char* truth = "MOV     R15, R8";
+    windowbegin();
     padtab();
     writeregs(isor ? zero : truth);
     endline();
     code("JMP", "$ + 4");
     emitlabel(n);
+    windowbegin();
     padtab();
     writeregs(isor ? truth : zero);
     endline();
@@ -344,6 +351,7 @@ void emitchainend(int16 isor, int16 n) {
 
 // R8 becomes the first index times the row length.
 void emitrowindex(int16 rowsize) {
+    windowbegin();
     padtab();
     writeregs("LI R7,");
     writesigned(rowsize);
@@ -386,9 +394,11 @@ void emitpreamble() {
     }
 }
 
+// The last line of the output: the window is written out after it.
 void emitend() {
     directive("END");
     endline();
+    windowflush();
 }
 
 void emitref(const char* name) {

@@ -15,6 +15,7 @@ int16 writefailing;   // the report of a failed write is under way
 void resetcodegen() {
     outcol = 1;
     writefailing = 0;
+    resetwindow();
 }
 
 // The run ends here, so the report is made even when the statement has had one:
@@ -46,6 +47,7 @@ namespace {
 
 // The write result, taken as a 16-bit value, must be positive.
 void checkedput(int ch) {
+    if (optfast && windowtake(ch)) return;
     if (static_cast<int16>(putoutchar(ch)) <= 0) writefailed();
 }
 
@@ -66,6 +68,7 @@ FILE* outstream() { return outunit == 0 ? stdout : unitstream(outunit); }
 // and failure check as putcounted.
 inline void putplain(FILE* stream, int ch, int16& col) {
     col++;
+    if (optfast && windowtake(ch)) return;
     if (stream == nullptr || static_cast<int16>(putc_unlocked(ch, stream)) <= 0) {
         outcol = col;
         writefailed();

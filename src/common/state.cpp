@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-int16 optctext, optcomments, optregprefix, optinlinepush, opttest;
+int16 optctext, optcomments, optregprefix, optinlinepush, opttest, optfast;
 const char* regprefix = "";
 
 int16 nlines, nglobals, maxlocals, nerrors;
@@ -33,7 +33,7 @@ int16 littab[LITCELLS];
 int16 litcount, poollabel;
 
 void resetcommonstate() {
-    optctext = optcomments = optregprefix = optinlinepush = opttest = 0;
+    optctext = optcomments = optregprefix = optinlinepush = opttest = optfast = 0;
     regprefix = "";
     nlines = nglobals = maxlocals = nerrors = 0;
     std::memset(srcline, 0, sizeof srcline);

@@ -22,6 +22,7 @@ extern int16 optcomments;    // -a
 extern int16 optregprefix;   // -r
 extern int16 optinlinepush;  // -p
 extern int16 opttest;        // -t
+extern int16 optfast;        // -f
 extern const char* regprefix;  // "R" with -r, else ""
 
 // ---- Counters printed by the summaries -------------------------------------

@@ -39,6 +39,7 @@ void helptext() {
     console("\t-a\tInclude assembly-language comments.\n");
     console("\t-r\tInclude 'R' prefix with register numbers.\n");
     console("\t-p\tUse in-line push code.\n");
+    console("\t-f\tFaster, smaller code.\n");
     console("\t-t\tRun compiler in test mode.\n");
     console("\t-?\tThis help text.\n\n");
 }
@@ -148,7 +149,7 @@ int16 parseoptions(int argc, char** argv) {
     console("\n");
     console(banner);
     endline();
-    optctext = optcomments = optregprefix = optinlinepush = opttest = 0;
+    optctext = optcomments = optregprefix = optinlinepush = opttest = optfast = 0;
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (arg[0] != '-') continue;
@@ -156,6 +157,7 @@ int16 parseoptions(int argc, char** argv) {
             case '?': helptext(); return 1;
             case 'a': case 'A': optcomments = 1; break;
             case 'c': case 'C': optctext = 1; break;
+            case 'f': case 'F': optfast = 1; break;
             case 'i': case 'I': takefilename(infile, infiletoolong, arg + 2); break;
             case 'o': case 'O': takefilename(outfile, outfiletoolong, arg + 2); break;
             case 'p': case 'P': optinlinepush = 1; break;
