@@ -113,7 +113,14 @@ struct Entry {
 };
 
 Entry entries[WINDOWLINES];
+int16 held;    // the lines held
+// The rules work on entries [base, count) only. A $-relative jump whose target is not
+// held ends that range: the bytes between it and its target must not change. And the
+// first entries are left alone up to the bytes that such a jump in the previous window
+// reaches into this one (carry).
 int16 count;
+int16 base;
+int16 carry;
 
 // Capture of the current line.
 int16 armed;        // the emitter begins a line at column 1
@@ -576,7 +583,7 @@ int16 resolverelative(int16 i) {
     int16 d = entries[i].distance;
     if (d <= 0 || d % 2 != 0) return -1;
     int sum = 0;
-    for (int16 k = i; k < count; k++) {
+    for (int16 k = i; k < held; k++) {
         if (entries[k].kind == Dead) continue;
         if (sum == d && entries[k].kind != Filler && entries[k].kind != LabelLine) return k;
         if (entries[k].size < 0 || sum > d) return -1;
@@ -602,10 +609,11 @@ bool joins(int16 i) { return entries[i].kind == LabelLine || entries[i].target; 
 
 // An entry inserted before at; every index at or after it moves one on.
 bool insertentry(int16 at) {
-    if (count >= WINDOWLINES) return false;
-    std::memmove(&entries[at + 1], &entries[at], sizeof(Entry) * static_cast<size_t>(count - at));
+    if (held >= WINDOWLINES) return false;
+    std::memmove(&entries[at + 1], &entries[at], sizeof(Entry) * static_cast<size_t>(held - at));
+    held++;
     count++;
-    for (int16 i = 0; i < count; i++)
+    for (int16 i = 0; i < held; i++)
         if (entries[i].jumpto >= at) entries[i].jumpto++;
     for (int16 k = 0; k < nlabels; k++)
         if (labels[k].index >= at) labels[k].index++;
@@ -956,6 +964,32 @@ const Rule rules1[] = {
     {{"LI R8,%s", "A %a,R8", "MOV *R8,R8"}, {"MOV %2,R8", "MOV @%1(R8),R8"}, NotR8},
     {{"LI R8,%s", "A %a,R8", "MOVB *R8,R8", "SRL R8,8"}, {"MOV %2,R8", "MOVB @%1(R8),R8", "SRL R8,8"}, NotR8},
 
+    // A frame word loaded, changed and stored back: changed in place. R8 is left as it
+    // was, so it must be unread; the instruction sets the status bits from the same value.
+    // Only a frame word: a word elsewhere may be a device's, read and written in another
+    // order.
+    {{"MOV %f,R8", "A %a,R8", "MOV R8,%1"}, {"A %2,%1"}, DeadR8 | NotR8},
+    {{"MOV %f,R8", "S %a,R8", "MOV R8,%1"}, {"S %2,%1"}, DeadR8 | NotR8},
+    {{"MOV %f,R8", "SOC %a,R8", "MOV R8,%1"}, {"SOC %2,%1"}, DeadR8 | NotR8},
+    {{"MOV %f,R8", "AI R8,1", "MOV R8,%1"}, {"INC %1"}, DeadR8},
+    {{"MOV %f,R8", "AI R8,2", "MOV R8,%1"}, {"INCT %1"}, DeadR8},
+    {{"MOV %f,R8", "AI R8,-1", "MOV R8,%1"}, {"DEC %1"}, DeadR8},
+    {{"MOV %f,R8", "AI R8,-2", "MOV R8,%1"}, {"DECT %1"}, DeadR8},
+    // 0 stored in a frame word: CLR sets no status bit and leaves R8.
+    {{"CLR R8", "MOV R8,%f"}, {"CLR %1"}, DeadR8 | DeadStatus},
+
+    // An element of a named array stored into: the index goes into R9 and the array's
+    // address into the store's operand. R9 differs (the index, not the address), and
+    // neither R8 (it held the address) nor R9 may be named by the index operand.
+    {{"LI R8,%s", "A %a,R8", "MOV R8,R9", "LI R8,%s", "MOVB *R10,*R9"},
+     {"MOV %2,R9", "LI R8,%3", "MOVB *R10,@%1(R9)"}, DeadR9 | NotR8 | NotR9},
+    {{"LI R8,%s", "A %a,R8", "MOV R8,R9", "CLR R8", "MOVB *R10,*R9"},
+     {"MOV %2,R9", "CLR R8", "MOVB *R10,@%1(R9)"}, DeadR9 | NotR8 | NotR9},
+    {{"LI R8,%s", "A %a,R8", "MOV R8,R9", "LI R8,%s", "MOV R8,*R9"},
+     {"MOV %2,R9", "LI R8,%3", "MOV R8,@%1(R9)"}, DeadR9 | NotR8 | NotR9},
+    {{"LI R8,%s", "A %a,R8", "MOV R8,R9", "CLR R8", "MOV R8,*R9"},
+     {"MOV %2,R9", "CLR R8", "MOV R8,@%1(R9)"}, DeadR9 | NotR8 | NotR9},
+
     // A frame word stored from R8 and loaded again: R8 already holds it, and the store
     // sets the same status bits as the load.
     {{"MOV R8,%f", "MOV %1,R8"}, {"MOV R8,%1"}, 0},
@@ -1233,7 +1267,7 @@ bool applyrule(const Rule& r, int16 start) {
     int16 saved = static_cast<int16>(last - first + 1);
     bool restorable = nrepl <= m.nlines && saved <= BACKUPLINES;
     if ((r.when & Reach) && !restorable) return false;
-    if (nrepl > m.nlines && count + nrepl - m.nlines > WINDOWLINES) return false;
+    if (nrepl > m.nlines && held + nrepl - m.nlines > WINDOWLINES) return false;
     if (restorable) std::memcpy(backup, &entries[first], sizeof(Entry) * static_cast<size_t>(saved));
     for (int16 k = nrepl; k < m.nlines; k++) entries[m.lines[k]].kind = Dead;
     for (int16 i = first; i <= last; i++)
@@ -1580,8 +1614,8 @@ struct Pushed {
 
 int16 previouslive(int16 i) {
     i--;
-    while (i >= 0 && skippable(entries[i])) i--;
-    return i;
+    while (i >= base && skippable(entries[i])) i--;
+    return i >= base ? i : -1;
 }
 
 void pushedvalue(int16 p, Pushed& v) {
@@ -1761,7 +1795,7 @@ bool rulepush(int16 p) {
     int16 nslots = 0;
     for (int16 l : lines)
         if (l >= 0) nslots++;
-    if (nrepl > nslots && count + nrepl - nslots > WINDOWLINES) return false;
+    if (nrepl > nslots && held + nrepl - nslots > WINDOWLINES) return false;
     // Costs, all of them straight-line; the middle's references only get shorter.
     Cost before, now;
     if (v.from >= 0)
@@ -1912,7 +1946,7 @@ bool rulecompare(int16 i) {
     char second[8] = "";
     std::sscanf(skip, "%7s %7s", first, second);
     int16 extra = static_cast<int16>((second[0] != 0) + (restore != nullptr));
-    if (count + extra > WINDOWLINES) return false;
+    if (held + extra > WINDOWLINES) return false;
     int16 over = static_cast<int16>(6 + (restore != nullptr ? 2 : 0));
     char text[CANONCHARS];
     setinstr(entries[i], instr(rel->test));
@@ -1966,7 +2000,7 @@ bool ruledeadwrite(int16 i) {
     const Mnemonic& m = mnemonics[e.op];
     if (m.format == Jump || e.op == OpB || e.op == OpBL) return false;
     auto harmlessread = [](const Operand& o) {
-        if (o.mode == Inc) return false;
+        if (o.mode == Inc || o.mode == Sym) return false;
         if (o.mode == Ind || o.mode == Idx) return o.reg == 14;
         return true;
     };
@@ -2195,11 +2229,28 @@ bool rulestacksteps(int16 i) {
     return true;
 }
 
+// A shift by a constant count: C$ASR and C$ASL pop the value and shift it by R8, and
+// leave the status bits set from the result, as SRA and SLA do. The value stays in R8
+// instead of being pushed. Counts 1 to 15 only: the instruction takes 0 as a count in R0.
+const Rule shiftrules[] = {
+    {{"PUSH", "LI R8,%n", "BL @C$ASR"}, {"SRA R8,%1"}, 0},
+    {{"PUSH", "LI R8,%n", "BL @C$ASL"}, {"SLA R8,%1"}, 0},
+};
+
+bool ruleshift(int16 i) {
+    for (const Rule& r : shiftrules) {
+        Match m;
+        if (!matchrule(r, i, m) || m.caps[0].value < 1 || m.caps[0].value > 15) continue;
+        if (applyrule(r, i)) return true;
+    }
+    return false;
+}
+
 // ---- Passes ---------------------------------------------------------------------------------------
 
 bool passtable(const Rule* table, size_t n) {
     bool changed = false;
-    for (int16 i = 0; i < count; i++) {
+    for (int16 i = base; i < count; i++) {
         if (entries[i].kind != Instr) continue;
         for (size_t r = 0; r < n; r++) {
             if (applyrule(table[r], i)) {
@@ -2214,7 +2265,7 @@ bool passtable(const Rule* table, size_t n) {
 
 bool passfunction(bool (*rule)(int16)) {
     bool changed = false;
-    for (int16 i = 0; i < count; i++) {
+    for (int16 i = base; i < count; i++) {
         if (entries[i].kind != Instr) continue;
         if (rule(i)) {
             changed = true;
@@ -2230,6 +2281,7 @@ bool level1() {
     changed = passfunction(rulecompare) || changed;
     changed = passfunction(ruleretest) || changed;
     changed = passfunction(rulefoldconst) || changed;
+    changed = passfunction(ruleshift) || changed;
     changed = passfunction(ruledeadwrite) || changed;
     changed = passfunction(rulethread) || changed;
     changed = passfunction(rulejumpnext) || changed;
@@ -2237,12 +2289,84 @@ bool level1() {
     return changed;
 }
 
+// Whether entry i lies in a loop: a jump after it goes back to a label before it.
+bool inloop(int16 i) {
+    for (int16 j = static_cast<int16>(i + 1); j < count; j++) {
+        const Entry& e = entries[j];
+        if (!isjumpto(e)) continue;
+        int16 l = labelindex(e.label);
+        if (l >= 0 && l <= i) return true;
+    }
+    return false;
+}
+
+// Every short jump reaches its place.
+bool alljumpsreach() {
+    for (int16 k = 0; k < count; k++) {
+        const Entry& e = entries[k];
+        if (e.kind != Instr || mnemonics[e.op].format != Jump) continue;
+        if (e.tolabel && !inreach(k, labelindex(e.label))) return false;
+        if (e.relative && e.jumpto >= 0 && !inreach(k, e.jumpto)) return false;
+    }
+    return true;
+}
+
+// A push in a loop is written in line, DECT R14 and MOV R8,*R14, as -p writes it: 34
+// cycles less for 2 bytes more, as long as the window's code stays no larger than it
+// came. MOV sets the status bits from R8 as the push code does; R11, which BL sets, is
+// never read by compiled code.
+void inlinepushes(int budget) {
+    for (int16 i = base; i < count && budget >= 2; i++) {
+        Entry& e = entries[i];
+        if (e.kind != Instr || !ispushop(e) || !inloop(i) || held >= WINDOWLINES) continue;
+        Entry saved = e;
+        setinstr(e, instr("DECT R14"));
+        std::strcpy(e.remark, saved.remark);
+        insertentry(static_cast<int16>(i + 1));
+        setinstr(entries[i + 1], instr("MOV R8,*R14"));
+        if (!alljumpsreach()) {
+            std::memmove(&entries[i + 1], &entries[i + 2], sizeof(Entry) * static_cast<size_t>(held - i - 2));
+            held--;
+            count--;
+            for (int16 k = 0; k < held; k++)
+                if (entries[k].jumpto > i) entries[k].jumpto--;
+            for (int16 k = 0; k < nlabels; k++)
+                if (labels[k].index > i) labels[k].index--;
+            entries[i] = saved;
+            continue;
+        }
+        budget -= 2;
+        i++;
+    }
+}
+
+// The bytes of entries [from, to), those of unknown size taken as 0.
+int leastbytes(int16 from, int16 to) {
+    int sum = 0;
+    for (int16 k = from; k < to; k++)
+        if (entries[k].kind != Dead && entries[k].size > 0) sum += entries[k].size;
+    return sum;
+}
+
 void optimise() {
-    findlabels();
-    for (int16 i = 0; i < count; i++) {
+    count = held;
+    int original = 0;
+    for (int16 i = 0; i < held; i++) original += entries[i].kind == Instr && entries[i].size > 0 ? entries[i].size : 0;
+    for (int16 i = 0; i < held; i++) {
         Entry& e = entries[i];
         if (e.kind == Instr && e.relative) e.jumpto = resolverelative(i);
     }
+    // the first entry that a jump of the previous window may reach, and those before it, stay
+    base = 0;
+    while (base < held && carry > 0 && leastbytes(0, base) <= carry) base++;
+    for (int16 i = base; i < held; i++) {
+        const Entry& e = entries[i];
+        if (e.kind == Instr && e.relative && e.jumpto < 0) {
+            count = i;
+            break;
+        }
+    }
+    findlabels();
     marktargets();
     for (int16 round = 0; round < PASSLIMIT; round++) {
         if (level1()) continue;
@@ -2252,6 +2376,20 @@ void optimise() {
         if (passtable(rules4, sizeof rules4 / sizeof rules4[0])) continue;
         if (passfunction(ruleinvertover)) continue;
         break;
+    }
+    if (!optinlinepush) {
+        int now = 0;
+        for (int16 i = 0; i < held; i++) now += entries[i].kind == Instr && entries[i].size > 0 ? entries[i].size : 0;
+        inlinepushes(original - now);
+    }
+    count = held;
+    // The bytes that a jump here reaches past the last line, into the next window.
+    carry = 0;
+    for (int16 i = 0; i < held; i++) {
+        const Entry& e = entries[i];
+        if (e.kind != Instr || !e.relative || e.jumpto >= 0 || e.distance <= 0) continue;
+        int beyond = e.distance - leastbytes(i, held);
+        if (beyond > carry) carry = static_cast<int16>(beyond);
     }
 }
 
@@ -2290,7 +2428,7 @@ void renderline(int16 i, char* out, int16 cap) {
 // False when a write fails.
 bool writeout() {
     char line[LINECHARS + 64];
-    for (int16 i = 0; i < count; i++) {
+    for (int16 i = 0; i < held; i++) {
         const Entry& e = entries[i];
         if (e.kind == Dead) continue;
         bool render = e.kind == Instr && (e.changed || (e.relative && currentdistance(i) != e.distance));
@@ -2301,18 +2439,18 @@ bool writeout() {
 }
 
 void holdline() {
-    Entry& e = entries[count];
+    Entry& e = entries[held];
     std::memcpy(e.text, linebuf, static_cast<size_t>(linelen));
     e.text[linelen] = 0;
     parseline(e);
-    count++;
-    if (count == WINDOWLINES) windowflush();
+    held++;
+    if (held == WINDOWLINES) windowflush();
 }
 
 }  // namespace
 
 void resetwindow() {
-    count = 0;
+    held = count = base = carry = 0;
     armed = capturing = flushing = 0;
     linelen = 0;
     nlabels = 0;
@@ -2348,16 +2486,16 @@ int16 windowtake(int ch) {
             if (static_cast<int16>(putoutchar(static_cast<unsigned char>(linebuf[k]))) <= 0) writefailed();
         return 0;
     }
-    if (count > 0) windowflush();
+    if (held > 0) windowflush();
     return 0;
 }
 
 void windowflush() {
-    if (count == 0 || flushing) return;
+    if (held == 0 || flushing) return;
     flushing = 1;
     optimise();
     bool written = writeout();
-    count = 0;
+    held = count = base = 0;
     flushing = 0;
     if (!written) writefailed();
 }
