@@ -189,6 +189,16 @@ void loadpointer(LvalueInfo& desc, LvalueFlag unloaded);
 // then added to the base popped from the stack. stackoff +2, needtest 0
 void emitindexaddress(int16 width);
 
-// Puts outcol, the label numbers and needtest to their starting values.
+// Puts outcol, the label numbers and needtest to their starting values, and empties
+// the -f window.
 void resetcodegen();
 void resetemitter();    // the emitter's part of it
+
+// ---- The -f window (peephole.cpp) ---------------------------------------------------------
+// Under -f a line that the emitter begins at column 1 is held in the window instead of
+// being written; its rules replace known sequences of such lines by shorter ones. Any
+// other output first writes out what the window holds.
+void windowbegin();          // the emitter begins a line
+int16 windowtake(int ch);    // 1 when ch went into the window's current line
+void windowflush();          // writes out what the window holds, rewritten
+void resetwindow();

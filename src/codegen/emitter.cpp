@@ -85,6 +85,7 @@ FixedLine defstart{"DEF", "", nullptr, false};
 
 // A directive line: the directive, then its field written by the caller.
 void directive(const char* text) {
+    windowbegin();
     padtab();
     writetext(text);
 }
@@ -118,6 +119,7 @@ int16 newlabel() {
 // ---- Jumps and labels ------------------------------------------------------------------
 
 void emitlabel(int16 n) {
+    windowbegin();
     writetext("C$");
     writesigned(n);
     endline();
@@ -232,6 +234,7 @@ void emitlocaladdress(const SymbolEntry& entry) {
     writefixed(addressstep1);
     writefixed(addressremark);
     if (d == 0) {
+        windowbegin();
         endline();
         return;
     }
@@ -372,11 +375,13 @@ void emitcomplement() {
 void emitchainend(int16 isor, int16 n) {
     const char* zero = "S       R8, R8";
     const char* truth = "MOV     R15, R8";
+    windowbegin();
     padtab();
     writeregs(isor ? zero : truth);
     endline();
     writefixed(skipline);
     emitlabel(n);
+    windowbegin();
     padtab();
     writeregs(isor ? truth : zero);
     endline();
@@ -385,6 +390,7 @@ void emitchainend(int16 isor, int16 n) {
 
 // R8 becomes the first index times the row length.
 void emitrowindex(int16 rowsize) {
+    windowbegin();
     padtab();
     writeregs("LI R7,");
     writesigned(rowsize);
@@ -423,9 +429,11 @@ void emitpreamble() {
     }
 }
 
+// The last line of the output: the window is written out after it.
 void emitend() {
     directive("END");
     endline();
+    windowflush();
 }
 
 void emitref(const char* name) {

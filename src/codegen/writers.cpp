@@ -100,8 +100,20 @@ void askroom() {
     putnewlines = linebuffered(boundstream);
 }
 
+// Under -f every character passes the window on its way to the stream, in order,
+// one at a time: the window keeps the emitter's lines and writes them later.
+bool handrunwindow(const char* p, int n) {
+    for (; n > 0; p++, n--) {
+        int ch = static_cast<unsigned char>(*p);
+        if (windowtake(ch)) continue;
+        if (!putone(ch)) return false;
+    }
+    return true;
+}
+
 // Hands n characters to the bound stream; false when it failed to write them.
 bool handrun(const char* p, int n) {
+    if (optfast) return handrunwindow(p, n);
     while (n > 0) {
         int run = outroom < n ? outroom : n;
         if (run > 0 && putnewlines) {
@@ -190,7 +202,7 @@ inline Cursor needroom(Cursor c, int n) {
 [[gnu::noinline]] Cursor endlineout(Cursor c) {
     outlen = static_cast<int>(c.p - outbuf);
     bool ok;
-    if (flushlines && outlen <= outroom) {   // the usual line of a file unit
+    if (flushlines && outlen <= outroom && !optfast) {   // the usual line of a file unit
         ok = copyout(outbuf, outlen, boundstream) == static_cast<size_t>(outlen);
         outlen = 0;
     } else {
@@ -352,6 +364,7 @@ void resetcodegen() {
     outcol = 1;
     writefailing = 0;
     resetemitter();
+    resetwindow();
 }
 
 // The run ends here, so the report is made even when the statement has had one:
@@ -382,6 +395,10 @@ void handoverbeforeread() {
 // or a failed flush of a file unit after a newline, is handed back as 0 or less.
 int putoutchar(int ch) {
     if (outunit != boundunit) bind();
+    if (optfast) {   // what was gathered before ch reaches the window first
+        if (!handgathered()) return 0;
+        if (windowtake(ch)) return 1;
+    }
     if (boundstream == nullptr) return 0;
     return putdirect(ch);
 }
@@ -435,7 +452,10 @@ int16 writehex(int16 value) {
 
 void writestar() { writechar('*'); }
 
-void writeopcode(const char* mnemonic) { endcall(putpad(putchars(putpad(begincall()), mnemonic))); }
+void writeopcode(const char* mnemonic) {
+    windowbegin();
+    endcall(putpad(putchars(putpad(begincall()), mnemonic)));
+}
 
 void writelineend(const char* remark) {
     Cursor c = begincall();
@@ -444,6 +464,7 @@ void writelineend(const char* remark) {
 }
 
 void writecode(const char* mnemonic, const char* operand, const char* remark) {
+    windowbegin();
     Cursor c = putregs(putpad(putchars(putpad(begincall()), mnemonic)), operand);
     if (remark != nullptr) c = putremark(c, remark);
     endcall(putendline(c));
@@ -509,12 +530,14 @@ inline Cursor putline(Cursor c, FixedLine& line) {
 }  // namespace
 
 void writefixed(FixedLine& line) {
+    windowbegin();
     Cursor c = putline(begincall(), line);
     if (line.whole) c = newline(c);
     endcall(c);
 }
 
 void writefixedvalue(FixedLine& start, int16 value, const char* remark) {
+    windowbegin();
     int16 count;
     Cursor c = putline(begincall(), start);
     if (start.whole) c = newline(c);

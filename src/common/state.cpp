@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-int16 optctext, optcomments, optregprefix, optinlinepush, opttest, optlocated, optxas;
+int16 optctext, optcomments, optregprefix, optinlinepush, opttest, optlocated, optxas, optfast;
 const char* regprefix = "";
 
 int16 nlines, nglobals, maxlocals, nerrors;
@@ -28,7 +28,7 @@ char macrotab[MACROBYTES];
 int16 litcount, poollabel;
 
 void resetcommonstate() {
-    optctext = optcomments = optregprefix = optinlinepush = opttest = optlocated = optxas = 0;
+    optctext = optcomments = optregprefix = optinlinepush = opttest = optlocated = optxas = optfast = 0;
     regprefix = "";
     nlines = nglobals = maxlocals = nerrors = 0;
     std::memset(srcline, 0, sizeof srcline);

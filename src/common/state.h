@@ -25,6 +25,7 @@ extern int16 optinlinepush;  // -p
 extern int16 opttest;        // -t
 extern int16 optlocated;     // -e: reports also as FILE:LINE:COLUMN lines, no replies read
 extern int16 optxas;         // -x: names and stand-alone remarks as xas99 reads them
+extern int16 optfast;        // -f
 extern const char* regprefix;  // "R" with -r, else ""
 
 // ---- Counters printed by the summaries -------------------------------------

@@ -42,6 +42,7 @@ void helptext() {
     console("\t-a\tInclude assembly-language comments.\n");
     console("\t-r\tInclude 'R' prefix with register numbers.\n");
     console("\t-p\tUse in-line push code.\n");
+    console("\t-f\tFaster, smaller code.\n");
     console("\t-t\tRun compiler in test mode.\n");
     console("\t-e\tShow errors as FILE:LINE:COLUMN; wait for no reply.\n");
     console("\t-x\tWrite assembly for the xas99 cross-assembler.\n");
@@ -181,7 +182,7 @@ int16 parseoptions(int argc, char** argv) {
     console("\n");
     console(banner);
     endline();
-    optctext = optcomments = optregprefix = optinlinepush = opttest = optlocated = optxas = 0;
+    optctext = optcomments = optregprefix = optinlinepush = opttest = optlocated = optxas = optfast = 0;
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (arg[0] != '-') {
@@ -193,6 +194,7 @@ int16 parseoptions(int argc, char** argv) {
             case 'a': case 'A': optcomments = 1; break;
             case 'c': case 'C': optctext = 1; break;
             case 'e': case 'E': optlocated = 1; break;
+            case 'f': case 'F': optfast = 1; break;
             case 'i': case 'I': takefilename(infile, infiletoolong, arg + 2); continue;
             case 'o': case 'O': takefilename(outfile, outfiletoolong, arg + 2); continue;
             case 'p': case 'P': optinlinepush = 1; break;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every complete program shown in the user documentation and compares what it prints.
+# Runs every complete program shown in the user documentation and compares what it prints,
+# as it stands and with -f.
 #
 #   check_programs.sh KESTREL KESTREL_RUN SOURCE_ROOT
 #
@@ -58,19 +59,23 @@ for doc in "$root"/docs/*.md; do
     fi
     stdin=/dev/null
     [ -f "$n.stdin" ] && stdin=$n.stdin
-    "$run" "$program" < "$stdin" > "$n.actual" 2> "$n.stderr"
-    status=$?
-    if ! cmp -s "$n.expected" "$n.actual"; then
-      echo "--- $where: standard output differs (expected <, actual >):"
-      diff "$n.expected" "$n.actual" | head -30
-      head -20 "$n.stderr"
-      fail=1
-    fi
-    if [ "$status" != "$(cat "$n.status")" ]; then
-      echo "--- $where: exit status $status, expected $(cat "$n.status")"
-      head -20 "$n.stderr"
-      fail=1
-    fi
+    # as it stands, and with -f, which must not change what it does
+    for opts in "" "-f" "-r -p -a -f"; do
+      # shellcheck disable=SC2086
+      "$run" "$program" $opts < "$stdin" > "$n.actual" 2> "$n.stderr"
+      status=$?
+      if ! cmp -s "$n.expected" "$n.actual"; then
+        echo "--- $where${opts:+ with $opts}: standard output differs (expected <, actual >):"
+        diff "$n.expected" "$n.actual" | head -30
+        head -20 "$n.stderr"
+        fail=1
+      fi
+      if [ "$status" != "$(cat "$n.status")" ]; then
+        echo "--- $where${opts:+ with $opts}: exit status $status, expected $(cat "$n.status")"
+        head -20 "$n.stderr"
+        fail=1
+      fi
+    done
   done
 done
 if [ $count = 0 ]; then

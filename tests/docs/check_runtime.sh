@@ -6,8 +6,8 @@
 # The fenced blocks of the page are read by their info strings:
 #   "c program" (or "c program status=N"), then optionally "text stdin", then
 #       "text output": the program runs with kestrel-run under each option set none,
-#       -r, -p, -a and -r -p -a, and must print the output exactly and end with status N
-#       (default 0).
+#       -r, -p, -a and -r -p -a, and each of them with -f, and must print the output
+#       exactly and end with status N (default 0).
 #   "c source": a source that is only compiled.
 #   "asm excerpt" (or "asm excerpt OPTIONS"): the nearest "c program" or "c source" above
 #       it, compiled by kestrel with OPTIONS, must compile without a report, and the
@@ -49,7 +49,7 @@ awk -v out="$work/" '
   inblock { print > file }
 ' "$doc"
 
-optsets=("" "-r" "-p" "-a" "-r -p -a")
+optsets=("" "-r" "-p" "-a" "-r -p -a" "-f" "-r -f" "-p -f" "-a -f" "-r -p -a -f")
 fail=0
 programs=0 excerpts=0 links=0
 

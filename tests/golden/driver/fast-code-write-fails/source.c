@@ -1,0 +1,66 @@
+/* Under -f the lines of main are held until END and written out then: the
+   output file takes 1024 bytes, and they run out in the middle of main. */
+int x;
+main()
+{
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+	x = 3;
+}
