@@ -432,8 +432,14 @@ struct Text {
     }
     void num(int v) {
         char b[12];
-        std::snprintf(b, sizeof b, "%d", v);
-        put(b);
+        int n = 0;
+        unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+        do {
+            b[n++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (v < 0) putc('-');
+        while (n > 0) putc(b[--n]);
     }
 };
 
@@ -1113,7 +1119,17 @@ bool pushat(int16 i, int16& last) {
     return true;
 }
 
+// Whether the mnemonic of entry e is the first word of pattern p ("PUSH": BL or DECT),
+// before any text is made.
+bool sameword(const char* p, const Entry& e) {
+    if (std::strncmp(p, "PUSH", 4) == 0 && p[4] == 0) return e.op == OpBL || e.op == OpDECT;
+    const char* name = mnemonics[e.op].name;
+    size_t n = std::strlen(name);
+    return std::strncmp(p, name, n) == 0 && p[n] == ' ';
+}
+
 bool matchrule(const Rule& r, int16 start, Match& m) {
+    if (entries[start].kind != Instr || !sameword(r.pattern[0], entries[start])) return false;
     m = Match{};
     m.labelcap = -1;
     m.first = start;
@@ -1122,6 +1138,7 @@ bool matchrule(const Rule& r, int16 start, Match& m) {
         i = nextlive(i);
         if (i >= count || entries[i].kind != Instr) return false;
         if (k > 0 && joins(i)) return false;
+        if (!sameword(r.pattern[k], entries[i])) return false;
         if (std::strcmp(r.pattern[k], "PUSH") == 0) {
             int16 last;
             if (!pushat(i, last)) return false;
@@ -1508,11 +1525,13 @@ bool findpop(int16 pend, Pop& pop) {
         if (mentions(e.src, 9) || mentions(e.dst, 9) || (m.flags & PairDst)) pop.r9 = true;
         int16 next = static_cast<int16>(k + 1);
         // a frame address in the middle: MOV R14,R8 or A R14,R8 and its adjustment
+        // A frame address in the middle names a word above the pushed one: C takes the
+        // address of a local or an argument, never of a word pushed for an operation.
         FrameAddress f;
         if (frameaddress(k, OpMOV, f) || frameaddress(k, OpA, f)) {
             bool touched = false;
-            if (!noteref(f.adjust >= 0 ? f.adjust : k, 2, f.d, depth, touched)) return false;
-            if (touched && f.adjust < 0) return false;
+            if (f.d - depth <= 0 || f.adjust < 0) return false;
+            if (!noteref(f.adjust, 2, f.d, depth, touched)) return false;
             k = f.next;
             continue;
         }

@@ -2,8 +2,9 @@
 // the regression replayer both call LLVMFuzzerTestOneInput.
 //
 // An input whose first byte is below 32 takes its options from that byte's
-// bits (1 -r, 2 -p, 4 -a, 8 -c, 16 -t) and the rest is the source; any other
-// input is all source. A line "%%replies" ends the source: what follows it is
+// bits (1 -r, 2 -p, 4 -a, 8 -c, 16 -t) and the rest is the source; a first byte
+// 127 (no source starts with it) adds -f, and such an option byte may follow it.
+// Any other input is all source. A line "%%replies" ends the source: what follows it is
 // the standard input, the replies to the reports; without it the run has -e,
 // which reads no reply and goes on as after an empty one, and every report is
 // also placed in the raw source.
@@ -62,8 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char prog[] = "kestrel", in[] = "-iin.c", out[] = "-oout.s";
     static char flags[][3] = {"-r", "-p", "-a", "-c", "-t"};
     static char located[] = "-e";
-    char* argv[9] = {prog, in, out};
+    static char fast[] = "-f";
+    char* argv[12] = {prog, in, out};   // three, -f, five flags and -e
     int argc = 3;
+    if (size > 0 && data[0] == 127) {
+        argv[argc++] = fast;
+        data++;
+        size--;
+    }
     if (size > 0 && data[0] < 32) {
         for (int bit = 0; bit < 5; bit++)
             if (data[0] & (1 << bit)) argv[argc++] = flags[bit];

@@ -324,3 +324,32 @@ TEST(Window, ALongLineIsWrittenAsItIs) {
     std::vector<std::string> in = {"BL R15", "LI R8, 5", "A *R14+, R8", "MOV R8, @" + name, "B *R13"};
     EXPECT_EQ(window(in), text({"AI R8, 5", "MOV R8, @" + name, "B *R13"}));
 }
+
+TEST(Window, MoreRulesAndWhereTheyStop) {
+    check({
+        {"a shift by a constant",
+         {"BL R15", "LI R8, 3", "BL @C$ASR", "B *R13"},
+         {"SRA R8, 3", "B *R13"}},
+        {"not by 16: the library shifts every bit out, SRA would take the count 0",
+         {"BL R15", "LI R8, 16", "BL @C$ASL", "B *R13"},
+         {"BL R15", "LI R8, 16", "BL @C$ASL", "B *R13"}},
+        {"a frame word changed in place",
+         {"MOV @2(R14), R8", "A @X, R8", "MOV R8, @2(R14)", "LI R8, 1", "B *R13"},
+         {"A @X, @2(R14)", "LI R8, 1", "B *R13"}},
+        {"not when the sum in R8 is returned",
+         {"MOV @2(R14), R8", "A @X, R8", "MOV R8, @2(R14)", "B *R13"},
+         {"MOV @2(R14), R8", "A @X, R8", "MOV R8, @2(R14)", "B *R13"}},
+        {"an element of a named array stored into",
+         {"LI R8, ARR", "A @2(R14), R8", "MOV R8, R9", "LI R8, 1", "MOVB *R10, *R9", "B *R13"},
+         {"MOV @2(R14), R9", "LI R8, 1", "MOVB *R10, @ARR(R9)", "B *R13"}},
+        {"0 into a frame word",
+         {"CLR R8", "MOV R8, *R14", "LI R8, 1", "B *R13"},
+         {"CLR *R14", "LI R8, 1", "B *R13"}},
+        {"!x where the jump is taken when it holds (an || chain)",
+         {"MOV @X, R8", "BL @C$LNEG", "JEQ $ + 6", "B @C$1", "LI R8, 1", "B *R13", "C$1", "LI R8, 2", "B *R13"},
+         {"MOV @X, R8", "JEQ C$1", "LI R8, 1", "B *R13", "C$1", "LI R8, 2", "B *R13"}},
+        {"two stack steps in a row",
+         {"INCT R14", "INCT R14", "B *R13"},
+         {"AI R14, 4", "B *R13"}},
+    });
+}
