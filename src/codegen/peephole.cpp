@@ -2469,12 +2469,16 @@ void holdline() {
 }  // namespace
 
 void resetwindow() {
+    std::memset(entries, 0, sizeof entries);
+    std::memset(labels, 0, sizeof labels);
+    std::memset(linebuf, 0, sizeof linebuf);
+    std::memset(visitgen, 0, sizeof visitgen);
+    std::memset(visitmask, 0, sizeof visitmask);
     held = count = base = carry = 0;
     armed = capturing = flushing = 0;
     linelen = 0;
     nlabels = 0;
     generation = 0;
-    std::memset(visitgen, 0, sizeof visitgen);
 }
 
 void windowbegin() {
