@@ -2378,7 +2378,8 @@ void optimise() {
     // the first entry that a jump of the previous window may reach, and those before it, stay
     base = 0;
     while (base < held && carry > 0 && leastbytes(0, base) <= carry) base++;
-    for (int16 i = base; i < held; i++) {
+    // (one among the first entries leaves nothing to the rules)
+    for (int16 i = 0; i < held; i++) {
         const Entry& e = entries[i];
         if (e.kind == Instr && e.relative && e.jumpto < 0) {
             count = i;
