@@ -2378,7 +2378,8 @@ void optimise() {
     // the first entry that a jump of the previous window may reach, and those before it, stay
     base = 0;
     while (base < held && carry > 0 && leastbytes(0, base) <= carry) base++;
-    for (int16 i = base; i < held; i++) {
+    // (one among the first entries leaves nothing to the rules)
+    for (int16 i = 0; i < held; i++) {
         const Entry& e = entries[i];
         if (e.kind == Instr && e.relative && e.jumpto < 0) {
             count = i;
@@ -2469,12 +2470,16 @@ void holdline() {
 }  // namespace
 
 void resetwindow() {
+    std::memset(entries, 0, sizeof entries);
+    std::memset(labels, 0, sizeof labels);
+    std::memset(linebuf, 0, sizeof linebuf);
+    std::memset(visitgen, 0, sizeof visitgen);
+    std::memset(visitmask, 0, sizeof visitmask);
     held = count = base = carry = 0;
     armed = capturing = flushing = 0;
     linelen = 0;
     nlabels = 0;
     generation = 0;
-    std::memset(visitgen, 0, sizeof visitgen);
 }
 
 // What the writers still hold belongs to earlier lines: it reaches the window first.
